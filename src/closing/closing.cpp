@@ -1,0 +1,6 @@
+#include "closing/closing.h"
+
+#include "shell/game.h"
+
+void GameOverTick(Game&) {}
+void StepCastRoll(Game&) {}

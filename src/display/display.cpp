@@ -1,0 +1,5 @@
+#include "display/display.h"
+
+#include "shell/game.h"
+
+void DrawDive(Game&) {}

@@ -1,0 +1,169 @@
+#include "platform/headless/replay.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "platform/headless/state_fields.h"
+#include "platform/media/png.h"
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line.substr(0, line.find('#')));
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool ParseInt(const std::string& text, long& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseReal(const std::string& text, double& value) {
+    try {
+        std::size_t used = 0;
+        value = std::stod(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseKey(const std::string& text, int& code) {
+    if (text == "space") code = kKeySpace;
+    else if (text == "return") code = kKeyReturn;
+    else if (text == "escape") code = kKeyEscape;
+    else {
+        long value = 0;
+        if (!ParseInt(text, value) || value < 0 || value > 0x7FFFFFFF) return false;
+        code = static_cast<int>(value);
+    }
+    return true;
+}
+
+bool ParseDate(const std::string& text, Date& date) {
+    long m = 0, d = 0, y = 0;
+    if (text.size() != 10 || text[2] != '-' || text[5] != '-') return false;
+    if (!ParseInt(text.substr(0, 2), m) || !ParseInt(text.substr(3, 2), d) ||
+        !ParseInt(text.substr(6, 4), y) || m < 1 || m > 12 || d < 1 || d > 31) {
+        return false;
+    }
+    date = Date{static_cast<int>(m), static_cast<int>(d), static_cast<int>(y)};
+    return true;
+}
+
+std::string SoundsJson(const HeadlessHost& host) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < host.sounds.size(); ++i) {
+        const auto& s = host.sounds[i];
+        std::string name;
+        for (char c : s.name) {
+            if (c == '\\' || c == '"') name += '\\';
+            name += c;
+        }
+        out += (i ? "," : "");
+        out += "{\"tick\":" + std::to_string(s.tick) + ",\"name\":\"" + name + "\",\"mode\":\"" +
+               PlayModeName(s.mode) + "\"}";
+    }
+    return out + "]";
+}
+
+}  // namespace
+
+Replay::Replay(Pictures pictures, TextRasterizer& text, std::ostream& out)
+    : out_(out), host_(text), game_(std::make_unique<Game>(host_, std::move(pictures))) {
+    host_.clock = [this] { return game_->ticks; };
+    game_->Start();
+}
+
+int Replay::Run(std::istream& in, std::ostream& err) {
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::string problem = Execute(line);
+        if (!problem.empty()) {
+            err << "zelpha-replay: line " << number << ": " << problem << std::endl;
+            return 2;
+        }
+        out_.flush();
+    }
+    return 0;
+}
+
+std::string Replay::Execute(const std::string& line) {
+    const std::vector<std::string> w = Words(line);
+    if (w.empty()) return "";
+    const std::string& cmd = w[0];
+    const std::size_t args = w.size() - 1;
+    auto bad = [&] { return "bad arguments to '" + cmd + "': " + line; };
+    Game& g = *game_;
+
+    if (cmd == "tick") {
+        long n = 1;
+        if (args > 1 || (args == 1 && (!ParseInt(w[1], n) || n < 0))) return bad();
+        for (long i = 0; i < n && !g.Ended(); ++i) g.Tick();
+    } else if (cmd == "down" || cmd == "up") {
+        int code = 0;
+        if (args != 1 || !ParseKey(w[1], code)) return bad();
+        if (cmd == "down") g.KeyDown(code);
+        else g.KeyUp();
+    } else if (cmd == "click" || cmd == "close") {
+        if (args != 0) return bad();
+        if (cmd == "click") g.MouseDown();
+        else g.CloseRequested();
+    } else if (cmd == "resize") {
+        long width = 0, height = 0;
+        if (args != 2 || !ParseInt(w[1], width) || !ParseInt(w[2], height) || width < 1 ||
+            height < 1 || width > 10000 || height > 10000) {
+            return bad();
+        }
+        host_.ResizeClient(static_cast<int>(width), static_cast<int>(height));
+        g.Resize();
+    } else if (cmd == "answer") {
+        if (args != 1 || (w[1] != "yes" && w[1] != "no")) return bad();
+        host_.nextAnswer = w[1] == "yes";
+    } else if (cmd == "timer") {
+        long t = 0;
+        if (args != 1 || !ParseInt(w[1], t) || t < Timer1 || t > Timer5) return bad();
+        for (int i = Timer1; i <= Timer5; ++i) g.StopTimer(static_cast<Timer>(i));
+        g.StartTimer(static_cast<Timer>(t));
+    } else if (cmd == "set") {
+        double value = 0;
+        if (args != 2 || !ParseReal(w[2], value)) return bad();
+        std::string name = w[1];
+        long index = 0;
+        const bool indexed = name.find('[') != std::string::npos;
+        if (indexed) {
+            const std::size_t open = name.find('[');
+            if (name.back() != ']' || !ParseInt(name.substr(open + 1, name.size() - open - 2), index)) {
+                return bad();
+            }
+            name = name.substr(0, open);
+        }
+        return SetField(g, name, static_cast<int>(index), indexed, value);
+    } else if (cmd == "date") {
+        Date date;
+        if (args != 1 || !ParseDate(w[1], date)) return bad();
+        host_.date = date;
+    } else if (cmd == "state") {
+        if (args != 0) return bad();
+        out_ << StateJson(g) << "\n";
+    } else if (cmd == "sounds") {
+        if (args != 0) return bad();
+        out_ << SoundsJson(host_) << "\n";
+    } else if (cmd == "frame" || cmd == "off") {
+        if (args != 1) return bad();
+        try {
+            SavePng(cmd == "frame" ? g.window : g.off.pic, w[1]);
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    } else {
+        return "unknown command '" + cmd + "'";
+    }
+    return "";
+}

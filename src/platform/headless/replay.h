@@ -1,0 +1,28 @@
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "platform/headless/headless_host.h"
+#include "shell/game.h"
+
+// Runs the game with the headless host from a script of commands, one per
+// line, acting on each before reading the next.
+class Replay {
+public:
+    Replay(Pictures pictures, TextRasterizer& text, std::ostream& out);
+
+    // Runs commands to the end of `in`. Returns the runner's exit status:
+    // 0 at the end of the input, 2 after a bad line (reported on `err`).
+    int Run(std::istream& in, std::ostream& err);
+    // One command; returns an error text, or "" when it was done.
+    std::string Execute(const std::string& line);
+
+    Game& game() { return *game_; }
+    HeadlessHost& host() { return host_; }
+
+private:
+    std::ostream& out_;
+    HeadlessHost host_;
+    std::unique_ptr<Game> game_;
+};

@@ -1,0 +1,1 @@
+// The SDL host: window, events, deadline loop, sound and the quit dialog.

@@ -1,0 +1,91 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "shell/game_state.h"
+#include "shell/host.h"
+#include "shell/off_screen.h"
+#include "shell/picture.h"
+#include "shell/pictures.h"
+#include "shell/random.h"
+#include "shell/text.h"
+
+// Key codes the game tells apart; every other key arrives as some other code.
+constexpr int kKeyReturn = 13;
+constexpr int kKeyEscape = 27;
+constexpr int kKeySpace = 32;
+
+// The stage timers. Exactly one runs once the game has started.
+enum Timer {
+    Timer1 = 1,  // the dive
+    Timer2,      // the story scenes
+    Timer3,      // the cast roll
+    Timer4,      // the opening picture
+    Timer5,      // the game-over screen
+};
+constexpr int kTickMs = 20;
+
+// One running game: its state, its pictures, its stage timers and the
+// window's content. The platform calls the event methods; the game answers
+// by changing its state and calling the host.
+class Game {
+public:
+    Game(Host& host, Pictures pictures);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Host& host;
+    GameState state;
+    // StepDive's own values: they outlive a game and a new game keeps them.
+    double WaveAngle = 0;
+    double ScrollCarry = 0;
+    Random random;
+    Pictures pics;
+    TextCache text;
+    OffScreen off;
+    Picture window;  // the window's client area, exactly as the player sees it
+
+    // --- events from the platform ---
+    void Start();  // program start: runs NewGame
+    void Tick();   // the running timer fired
+    void KeyDown(int keyCode);
+    void KeyUp();
+    void MouseDown();
+    void Resize();
+    void CloseRequested();  // the user asks to close the window
+
+    // --- stage timers: a timer runs while its period is not 0 ---
+    void StartTimer(Timer t) { period_[t] = kTickMs; }
+    void StopTimer(Timer t) { period_[t] = 0; }
+    bool Runs(Timer t) const { return period_[t] != 0; }
+    int RunningTimer() const;  // 0 when none runs
+
+    // --- the window ---
+    void Present();  // off's 650 x 450 frame into the window at (W/2 - 330, H/2 - 240)
+    void CopyToWindow(const Picture& src, int x, int y);
+    void WriteOnWindow(int x, int y, const std::string& utf8);  // red, the window's font
+    void ClearWindow();
+    void SizeWindowToHost();  // the window picture follows the host's client size
+
+    // --- the end ---
+    bool AskQuitQuestion();  // true when the program is ending
+    void EndProgram() { ended_ = true; }
+    bool Ended() const { return ended_; }
+
+    long ticks = 0;      // firings of any timer so far
+    int questions = 0;   // quit questions asked
+
+private:
+    std::array<int, 6> period_{};
+    bool ended_ = false;
+};
+
+// Starts a game: the opening, a fresh state and the world's start layout.
+void NewGame(Game& g);
+void StartOpening(Game& g);
+void OpeningTick(Game& g);
+
+// The window's own font: IPAPGothic (standing in for the platform's
+// default) at 9 points.
+constexpr double kWindowFontPoints = 9;
+constexpr Colour kWindowTextColour = kRed;

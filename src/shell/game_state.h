@@ -1,0 +1,27 @@
+#pragma once
+#include <array>
+
+// Every variable of a game. Procedures read and write these fields directly;
+// nothing else owns game data. All fields read 0 before the first new game.
+struct GameState {
+    int DiverX = 0;         // left edge of the diver's sprite; 100 all game long
+    double DiverY = 0;      // top edge of the diver's sprite: 0 surface .. 242 sea bed
+    double DiverSpeedX = 0; // forward speed, pixels per tick; the world scrolls by it
+    double DiverSpeedY = 0; // vertical speed, positive rises
+    int Stamina = 0;        // 0..254, first status bar
+    int Oxygen = 0;         // 0..254, second status bar
+    int Distance = 0;       // metres, one per 32 pixels scrolled
+    std::array<double, 21> ObjX{};  // world object slots (see dive/slots.h)
+    std::array<double, 21> ObjY{};
+    int SceneTick = 0;      // story-scene position; counted again from 0 in the cast roll
+    int OpeningTick = 0;    // opening ticks; never reset, so later openings last one tick
+    int TreasureState = 0;  // 0 searching, 1 chest reached the diver, 2 diver on the chest
+    std::array<double, 4> StripX{};  // x of the three background strips; index 0 unused
+    int DiverPose = 0;      // 1..4 swim cycle, 5 hurt, 6 exhausted, 7 sinking onto the chest
+    int AnimPhase = 0;      // two-frame animation of the creatures
+    int ShipApproach = 0;   // how far the rescue boat has come in; 320 ends the dive
+    int HintNo = 0;         // hint message due, 0 none
+    int KeyState = 0;       // input latch: 0 idle, 1 forward push, 2 rising push, 9..3 countdown
+    int OuchPending = 0;    // 1: the ouch bubble shows and the hurt sound is due
+    int TastyTicks = 0;     // frames left for the tasty bubble
+};

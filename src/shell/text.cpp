@@ -1,0 +1,44 @@
+#include "shell/text.h"
+
+#include <cmath>
+
+int PointsToPixels(double points) { return static_cast<int>(std::nearbyint(points * 96.0 / 72.0)); }
+
+const TextBitmap& TextCache::Get(Face face, int pixelSize, const std::string& utf8) {
+    auto key = std::make_tuple(face, pixelSize, utf8);
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        it = lines_.emplace(std::move(key), rasterizer_.Render(face, pixelSize, utf8)).first;
+    }
+    return it->second;
+}
+
+int TextCache::LineSkip(Face face, int pixelSize) {
+    auto key = std::make_pair(face, pixelSize);
+    auto it = skips_.find(key);
+    if (it == skips_.end()) it = skips_.emplace(key, rasterizer_.LineSkip(face, pixelSize)).first;
+    return it->second;
+}
+
+void TextCache::Draw(Picture& pic, int x, int y, Face face, int pixelSize,
+                     const std::string& utf8, Colour colour) {
+    if (utf8.empty()) return;
+    BlendCoverage(pic, x, y, Get(face, pixelSize, utf8), colour);
+}
+
+void BlendCoverage(Picture& pic, int x, int y, const TextBitmap& text, Colour colour) {
+    for (int row = 0; row < text.height; ++row) {
+        const int py = y + row;
+        if (py < 0 || py >= pic.Height()) continue;
+        for (int col = 0; col < text.width; ++col) {
+            const int px = x + col;
+            if (px < 0 || px >= pic.Width()) continue;
+            const int a = text.coverage[static_cast<std::size_t>(row) * text.width + col];
+            if (a == 0) continue;
+            const Colour d = pic.At(px, py);
+            auto mix = [a](int fg, int bg) { return (fg * a + bg * (255 - a) + 127) / 255; };
+            pic.Set(px, py, Rgb(mix(RedOf(colour), RedOf(d)), mix(GreenOf(colour), GreenOf(d)),
+                                mix(BlueOf(colour), BlueOf(d))));
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Shared fixtures: a game run by the headless host with the real fonts and
+// the real pictures from the build tree's assets folder.
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/headless/replay.h"
+#include "platform/headless/state_fields.h"
+#include "platform/media/files.h"
+#include "platform/media/fonts.h"
+
+namespace test {
+
+inline TtfText& Fonts() {
+    static TtfText text;  // one per test process: opening fonts is slow
+    return text;
+}
+
+inline const Pictures& GamePictures() {
+    static const Pictures pictures = LoadGamePictures(ZELPHA_BINARY_DIR "/assets");
+    return pictures;
+}
+
+// A started game (its opening running) with a script runner around it.
+struct Run {
+    std::ostringstream out;
+    Replay replay{GamePictures(), Fonts(), out};
+
+    Game& game() { return replay.game(); }
+    GameState& state() { return replay.game().state; }
+    HeadlessHost& host() { return replay.host(); }
+
+    // Runs script lines; fails the test on a bad one.
+    void Do(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream err;
+        const int status = replay.Run(in, err);
+        if (status != 0) throw std::runtime_error(err.str());
+    }
+};
+
+}  // namespace test
