@@ -1,0 +1,27 @@
+# Sourced by ./play and ./run-tests: installs what is missing from Debian's
+# packages, then builds into build/. Quick when nothing changed.
+
+# Usage: prepare [extra packages...]
+prepare() {
+    local packages=(g++ cmake make pkg-config
+        libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
+        fonts-ipafont-mincho fonts-ipafont-gothic "$@")
+    local missing=()
+    local p
+    for p in "${packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$p")
+        fi
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        local sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    fi
+    if [ ! -f build/CMakeCache.txt ]; then
+        cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    cmake --build build -j "$(nproc)"
+}

@@ -1,0 +1,204 @@
+// A game's start, the opening, the keys and the quit question.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support.h"
+
+namespace {
+
+std::string Sounds(test::Run& run) {
+    std::string out;
+    for (const auto& s : run.host().sounds) {
+        out += std::to_string(s.tick) + " " + s.name + " " + PlayModeName(s.mode) + "\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(NewGame, StartsTheSameWayEveryProgramStart) {
+    test::Run a, b;
+    EXPECT_EQ(a.state().ObjX, b.state().ObjX);
+    EXPECT_EQ(a.state().ObjY, b.state().ObjY);
+    EXPECT_EQ(a.game().random.Draws(), 30u);
+
+    const GameState& s = a.state();
+    EXPECT_EQ(s.DiverX, 100);
+    EXPECT_EQ(s.DiverY, 100);
+    EXPECT_EQ(s.Stamina, 254);
+    EXPECT_EQ(s.Oxygen, 254);
+    EXPECT_EQ(s.DiverPose, 1);
+    EXPECT_EQ(s.StripX, (std::array<double, 4>{0, 0, 320, 640}));
+    for (int slot = 4; slot <= 12; ++slot) {
+        EXPECT_GE(s.ObjX[slot], 650);
+        EXPECT_LE(s.ObjX[slot], 1949);
+        EXPECT_EQ(s.ObjX[slot], std::floor(s.ObjX[slot]));
+        EXPECT_GE(s.ObjY[slot], 0);
+        EXPECT_LE(s.ObjY[slot], 272);
+    }
+    // Fixed places, and the intro's actors in slots 1 to 3.
+    EXPECT_EQ(s.ObjX[13], 750);
+    EXPECT_EQ(s.ObjY[13], 150);
+    EXPECT_EQ(s.ObjX[15], -64);
+    EXPECT_EQ(s.ObjY[18], 253);
+    EXPECT_EQ(s.ObjX[1], -226);
+    EXPECT_EQ(s.ObjY[2], 230);
+    EXPECT_EQ(s.ObjX[3], -256);
+    EXPECT_LE(s.ObjY[20], 5);
+    EXPECT_EQ(a.game().off.BackColour(), kCyan);
+    EXPECT_EQ(a.game().off.pic.At(5, 5), kCyan);
+}
+
+TEST(NewGame, RestartContinuesTheSequenceAndKeepsTheCarriedValues) {
+    test::Run run;
+    const auto firstX = run.state().ObjX;
+    run.Do("set WaveAngle 1.5\nset ScrollCarry 20\nset OpeningTick 120\nset KeyState 7\ntimer 5\n");
+    run.Do("resize 800 600\ndown return\n");
+    EXPECT_EQ(run.game().random.Draws(), 60u);
+    EXPECT_NE(run.state().ObjX, firstX);
+    EXPECT_EQ(run.game().WaveAngle, 1.5);
+    EXPECT_EQ(run.game().ScrollCarry, 20);
+    EXPECT_EQ(run.state().KeyState, 0);
+    EXPECT_EQ(run.state().OpeningTick, 120);
+    EXPECT_EQ(run.game().RunningTimer(), Timer4);
+    // A restart keeps the window as the player left it.
+    EXPECT_EQ(run.host().metrics.clientWidth, 800);
+    // The later opening lasts one tick.
+    run.Do("tick\n");
+    EXPECT_EQ(run.game().RunningTimer(), Timer2);
+    EXPECT_EQ(run.state().OpeningTick, 121);
+}
+
+TEST(Opening, LastsOneHundredTwentyTicksThenStartsTheIntro) {
+    test::Run run;
+    EXPECT_TRUE(run.host().shown);
+    EXPECT_EQ(run.host().metrics.clientWidth, 650);
+    EXPECT_EQ(run.host().metrics.clientHeight, 480);
+    EXPECT_EQ(run.host().windowLeft, (1920 - 650) / 2);
+    run.Do("tick 119\n");
+    EXPECT_EQ(run.game().RunningTimer(), Timer4);
+    run.Do("tick\n");
+    EXPECT_EQ(run.game().RunningTimer(), Timer2);
+    EXPECT_EQ(Sounds(run), "0 \\Z_open_s.wav once\n120 \\Z_OPEN.wav once\n");
+}
+
+TEST(Opening, TitlePictureSitsInTheMiddleOnBlack) {
+    test::Run run;
+    const Picture& title = run.game().pics.OPEN_P.picture;
+    const Picture& w = run.game().window;
+    // 650 x 480 window, no frame: (325 - 160, 240 - 120).
+    EXPECT_EQ(w.At(165, 120), title.At(0, 0));
+    EXPECT_EQ(w.At(165 + 319, 120 + 239), title.At(319, 239));
+    EXPECT_EQ(w.At(164, 120), kBlack);
+    EXPECT_EQ(w.At(165 + 320, 120), kBlack);
+}
+
+TEST(Opening, AnyKeyOrClickSkipsToItsLastTick) {
+    for (const char* input : {"down space\n", "down 65\n", "click\n", "answer no\ndown escape\n"}) {
+        test::Run run;
+        run.Do(std::string("tick 5\n") + input);
+        EXPECT_EQ(run.state().OpeningTick, 119) << input;
+        run.Do("tick\n");
+        EXPECT_EQ(run.game().RunningTimer(), Timer2) << input;
+    }
+}
+
+TEST(Keys, LatchTakesSpaceAndReturnOnlyInItsWindow) {
+    struct Case { int before; const char* key; int after; } cases[] = {
+        {0, "space", 0}, {3, "space", 3}, {4, "space", 1}, {9, "space", 1},
+        {9, "return", 2}, {5, "65", 5}, {1, "return", 1}, {2, "space", 2},
+    };
+    for (const auto& c : cases) {
+        test::Run run;
+        run.Do("set KeyState " + std::to_string(c.before) + "\ndown " + c.key + "\n");
+        EXPECT_EQ(run.state().KeyState, c.after) << c.before << " " << c.key;
+    }
+    test::Run run;
+    run.Do("set KeyState 1\nup 32\n");
+    EXPECT_EQ(run.state().KeyState, 9);
+}
+
+TEST(Keys, IntroSkipComesAfterTheQuestion) {
+    test::Run run;
+    run.Do("tick 120\ntick 30\nanswer no\ndown escape\n");
+    EXPECT_EQ(run.state().SceneTick, 259);
+    EXPECT_EQ(run.game().questions, 1);
+    EXPECT_FALSE(run.game().Ended());
+}
+
+TEST(Keys, NoSkipOutsideTheOpeningAndTheIntro) {
+    test::Run run;
+    run.Do("tick 120\nset SceneTick 300\nclick\ndown space\n");
+    EXPECT_EQ(run.state().SceneTick, 300);
+    run.Do("timer 5\nset SceneTick 410\nclick\n");
+    EXPECT_EQ(run.game().RunningTimer(), Timer5);
+}
+
+TEST(Quit, YesPlaysTheStopSoundAndEndsAtOnce) {
+    test::Run run;
+    run.Do("tick 3\nanswer yes\ndown escape\ntick 10\n");
+    EXPECT_TRUE(run.game().Ended());
+    EXPECT_EQ(run.state().OpeningTick, 3);  // nothing after the Yes, not even the skip
+    EXPECT_EQ(run.game().ticks, 3);
+    EXPECT_EQ(run.host().sounds.back().name, "\\Z_stop.wav");
+    EXPECT_EQ(run.host().sounds.back().mode, PlayMode::Once);
+}
+
+TEST(Quit, CloseAnsweredNoKeepsTheGameWhereItWas) {
+    test::Run run;
+    run.Do("tick 7\nclose\ntick\n");
+    EXPECT_FALSE(run.game().Ended());
+    EXPECT_EQ(run.game().questions, 1);
+    EXPECT_EQ(run.state().OpeningTick, 8);
+    EXPECT_EQ(run.game().RunningTimer(), Timer4);
+    run.Do("answer yes\nclose\n");
+    EXPECT_TRUE(run.game().Ended());
+}
+
+TEST(Window, PresentLandsByTheOuterSizeAndResizeBlanks) {
+    test::Run run;
+    run.Do("resize 701 481\n");
+    EXPECT_EQ(run.game().window.At(0, 0), kBlack);
+    Game& g = run.game();
+    g.off.SetBackColour(Rgb(1, 2, 3));
+    g.Present();
+    // 701 / 2 - 330 = 20.5 goes to 20; 481 / 2 - 240 = 0.5 goes to 0.
+    EXPECT_EQ(g.window.At(19, 0), kBlack);
+    EXPECT_EQ(g.window.At(20, 0), Rgb(1, 2, 3));
+    EXPECT_EQ(g.window.At(20 + 649, 449), Rgb(1, 2, 3));
+    EXPECT_EQ(g.window.At(20 + 650, 449), kBlack);  // off's last 7 columns stay hidden
+    EXPECT_EQ(g.window.At(20, 450), kBlack);
+}
+
+TEST(Text, EachLineIsRasterisedOnce) {
+    test::Run run;
+    Game& g = run.game();
+    const std::size_t before = g.text.Rendered();
+    for (int i = 0; i < 3; ++i) g.off.PrintAt(10, 10, "終了しますか。");
+    EXPECT_EQ(g.text.Rendered(), before + 1);
+    // 18 points are 24 pixels; the next line starts one line skip lower.
+    g.off.SetFontSize(18);
+    g.off.PrintAt(5, 100, "田吾作");
+    EXPECT_EQ(g.off.TextX(), 0);
+    EXPECT_EQ(g.off.TextY(), 100 + g.off.LineHeight());
+    EXPECT_EQ(PointsToPixels(13.5), 18);
+    EXPECT_EQ(PointsToPixels(64), 85);
+}
+
+TEST(Text, GlyphsBlendOverWhatIsThere) {
+    test::Run run;
+    Game& g = run.game();
+    g.off.SetBackColour(Rgb(0, 0, 200));
+    g.off.SetTextColour(kRed);
+    g.off.PrintAt(0, 0, "■");
+    bool red = false;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            const Colour c = g.off.pic.At(x, y);
+            red = red || c == kRed;
+        }
+    }
+    EXPECT_TRUE(red);
+    EXPECT_EQ(g.off.pic.At(30, 30), Rgb(0, 0, 200));  // no background box
+}
