@@ -1,0 +1,93 @@
+// The runner as a program: its commands, its errors and its start-up checks.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/media/png.h"
+#include "support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int status;
+    std::string output;  // standard output and standard error together
+};
+
+Result RunProgram(const fs::path& program, const std::string& script) {
+    const fs::path input = fs::temp_directory_path() / ("zelpha-script-" + std::to_string(getpid()));
+    std::ofstream(input) << script;
+    const std::string command = program.string() + " < " + input.string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    const int status = pclose(pipe);
+    fs::remove(input);
+    return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+const fs::path kReplay = ZELPHA_BINARY_DIR "/zelpha-replay";
+
+}  // namespace
+
+TEST(Replay, AnswersLineByLineAndEndsWithZero) {
+    const Result r = RunProgram(kReplay, "# a comment\n\ntick 120 # trailing comment\nstate\nsounds\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.output.find("\"OpeningTick\":120"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\"timer\":2"), std::string::npos);
+    EXPECT_NE(r.output.find("\"ObjX\":[650,-226,-32,-256,"), std::string::npos);
+    EXPECT_NE(r.output.find("{\"tick\":120,\"name\":\"\\\\Z_OPEN.wav\",\"mode\":\"once\"}"),
+              std::string::npos) << r.output;
+}
+
+TEST(Replay, BadLinesStopWithStatusTwoAndTheLineNumber) {
+    const char* bad[] = {"jump\n", "tick x\n", "down shift\n", "set Nothing 1\n", "timer 6\n",
+                         "set ObjX[21] 1\n", "set Stamina 1.5\n", "date 13-01-2026\n", "answer maybe\n"};
+    for (const char* line : bad) {
+        const Result r = RunProgram(kReplay, std::string("tick\n") + line + "state\n");
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_NE(r.output.find("line 2:"), std::string::npos) << line << r.output;
+        EXPECT_EQ(r.output.find("{\""), std::string::npos) << "went on after " << line;
+    }
+}
+
+TEST(Replay, SetsFieldsAndReadsThemBackExactly) {
+    test::Run run;
+    run.Do("set DiverY 0.1\nset ObjX[7] -12.375\nset WaveAngle 359.95\nset Stamina 3\n");
+    EXPECT_EQ(run.state().DiverY, 0.1);
+    EXPECT_EQ(run.state().ObjX[7], -12.375);
+    EXPECT_EQ(run.game().WaveAngle, 359.95);
+    EXPECT_EQ(run.state().Stamina, 3);
+    EXPECT_NE(StateJson(run.game()).find("\"DiverY\":0.10000000000000001"), std::string::npos);
+}
+
+TEST(Replay, MalformedPictureStopsTheStartNamingTheFile) {
+    // A copy of the runner beside its own assets folder, with one broken sheet.
+    const fs::path dir = fs::temp_directory_path() / ("zelpha-assets-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(ZELPHA_BINARY_DIR "/assets", dir / "assets");
+    fs::copy_file(kReplay, dir / "zelpha-replay");
+
+    Picture crab = LoadPng(dir / "assets" / "kaisan2.png");
+    crab.Set(3, 40, Rgb(128, 128, 128));  // a grey pixel in the mask row
+    SavePng(crab, dir / "assets" / "kaisan2.png");
+    Result r = RunProgram(dir / "zelpha-replay", "state\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("kaisan2.png"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("(3, 40)"), std::string::npos) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+
+    fs::remove(dir / "assets" / "kaisan2.png");
+    r = RunProgram(dir / "zelpha-replay", "state\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("kaisan2.png: missing"), std::string::npos) << r.output;
+    fs::remove_all(dir);
+}
