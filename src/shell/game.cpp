@@ -22,9 +22,10 @@ int Game::RunningTimer() const {
 }
 
 void Game::Tick() {
-    if (ended_) return;
+    const int running = RunningTimer();
+    if (ended_ || running == 0) return;
     ++ticks;
-    switch (RunningTimer()) {
+    switch (running) {
     case Timer1:
         StepDive(*this);
         CheckHits(*this);
@@ -35,7 +36,6 @@ void Game::Tick() {
     case Timer3: StepCastRoll(*this); break;
     case Timer4: OpeningTick(*this); break;
     case Timer5: GameOverTick(*this); break;
-    default: --ticks; break;
     }
 }
 
