@@ -1,6 +1,9 @@
 #include "dive/dive.h"
 
+#include "dive/dive_steps.h"
 #include "shell/game.h"
 
-void StepDive(Game&) {}
-void CheckHits(Game&) {}
+void StepDive(Game& g) {
+    MoveDiver(g);
+    MoveObjects(g);
+}
