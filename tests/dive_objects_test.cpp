@@ -91,9 +91,8 @@ TEST(ObjectBehaviour, ReEntryTakesExactlyOneDrawWhereItPicksADepth) {
         EXPECT_DOUBLE_EQ(sea.s.ObjX[c.slot], c.wantX) << c.what;
         const bool draws = c.mul != 0;
         EXPECT_EQ(sea.run.game().random.Draws() - drawsBefore, draws ? 1u : 0u) << c.what;
-        if (draws) EXPECT_DOUBLE_EQ(sea.s.ObjY[c.slot], std::floor(c.add + r * c.mul)) << c.what;
-        else if (c.wantX > 0) EXPECT_DOUBLE_EQ(sea.s.ObjY[c.slot], c.add) << c.what;
-        else EXPECT_DOUBLE_EQ(sea.s.ObjY[c.slot], keptY) << c.what;
+        const double wantY = draws ? std::floor(c.add + r * c.mul) : c.wantX > 0 ? c.add : keptY;
+        EXPECT_DOUBLE_EQ(sea.s.ObjY[c.slot], wantY) << c.what;
     }
 }
 
