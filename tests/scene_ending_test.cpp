@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "scene_fixture.h"
+
+using namespace scene_test;
+
+TEST(EndingScene, ActorsReachEachStretchsEnd) {
+    struct Stop {
+        int tick;
+        double cx, cy, sx, sy, boat, hx, hy;
+    };
+    const Stop stops[] = {
+        {550, 0, 300, 310, 230, 100, 360, 300},   {560, 40, 200, 310, 230, 100, 360, 300},
+        {570, 90, 200, 310, 230, 100, 360, 300},  {580, 130, 230, 310, 230, 100, 360, 300},
+        {600, 210, 230, 310, 230, 100, 360, 300}, {620, 290, 230, 310, 230, 100, 360, 300},
+        {720, 290, 230, 310, 230, 100, 360, 300}, {750, 290, 230, 310, 230, 100, 360, 240},
+        {780, 290, 230, 310, 230, 100, 360, 240}, {810, 290, 230, 310, 230, 100, 360, 300},
+        {850, 290, 230, 310, 230, 100, 360, 300}, {880, 290, 230, 310, 230, 100, 360, 240},
+        {940, 290, 230, 310, 230, 100, 360, 240}, {1030, 830, 230, 850, 230, 640, 900, 240},
+        {1031, 424, 184, 520, 184, 640, 456, 184}, {1179, 424, 184, 520, 184, 640, 456, 184},
+    };
+    test::Run run;
+    StartEnding(run);
+    int at = 501;
+    for (const Stop& s : stops) {
+        SCOPED_TRACE("after tick " + std::to_string(s.tick));
+        Ticks(run, s.tick - at);
+        at = s.tick;
+        const GameState& st = run.state();
+        ASSERT_EQ(st.SceneTick, s.tick);
+        EXPECT_NEAR(st.ObjX[1], s.cx, 1e-9);
+        EXPECT_NEAR(st.ObjY[1], s.cy, 1e-9);
+        EXPECT_NEAR(st.ObjX[2], s.sx, 1e-9);
+        EXPECT_NEAR(st.ObjY[2], s.sy, 1e-9);
+        EXPECT_NEAR(st.ObjX[3], s.boat, 1e-9);
+        EXPECT_NEAR(st.ObjX[14], s.hx, 1e-9);
+        EXPECT_NEAR(st.ObjY[14], s.hy, 1e-9);
+    }
+}
+
+// At home the chest is lifted by a third of the swell: y 183 to 185.
+TEST(EndingScene, ChestRidesAThirdOfTheSwellWhileTheyLiftIt) {
+    test::Run run;
+    StartEnding(run);
+    Ticks(run, 1090 - 501);
+    const Picture& chest = run.game().pics.get.picture;
+    for (int tick = 1091; tick <= 1120; ++tick) {
+        SCOPED_TRACE("tick " + std::to_string(tick));
+        const int swell = NextSwell(run.game());
+        Ticks(run, 1);
+        const int y = RoundPixel(184 + swell / 3.0);
+        ASSERT_GE(y, 183);
+        ASSERT_LE(y, 185);
+        EXPECT_TRUE(SameRect(run.game().off.pic, 456, y, chest, 0, 0, 64, 32));
+    }
+}
+
+// From tick 1031 every clear shows the house; the sea is drawn over it on
+// that tick only.
+TEST(EndingScene, HouseShowsFromTick1031) {
+    test::Run run;
+    StartEnding(run);
+    Ticks(run, 1030 - 501);
+    const Picture& house = run.game().pics.en.picture;
+    EXPECT_FALSE(SameRect(run.game().off.pic, 0, 0, house, 0, 0, 650, 150));
+    Ticks(run, 1);
+    EXPECT_TRUE(SameRect(run.game().off.pic, 0, 0, house, 0, 0, 650, 150));
+    EXPECT_EQ(run.game().off.pic.At(10, 295), kBlue);
+    Ticks(run, 100);
+    EXPECT_TRUE(SameRect(run.game().off.pic, 0, 0, house, 0, 0, 650, 150));
+    EXPECT_TRUE(SameRect(run.game().off.pic, 0, 240, house, 0, 240, 650, 60));
+}
+
+TEST(EndingScene, Tick1180HandsOverToTheCastRoll) {
+    test::Run run;
+    StartEnding(run);
+    const std::size_t sounds = run.host().sounds.size();
+    Ticks(run, 1179 - 501);
+    EXPECT_EQ(run.host().sounds.size(), sounds);
+    Ticks(run, 1);
+
+    Game& g = run.game();
+    const GameState& s = run.state();
+    EXPECT_EQ(s.SceneTick, 0);
+    EXPECT_EQ(s.ObjX[1], 298);
+    EXPECT_EQ(s.ObjY[1], 200);
+    EXPECT_EQ(s.ObjX[2], 520);  // the others stay where the house left them
+    EXPECT_EQ(g.RunningTimer(), Timer3);
+    EXPECT_FALSE(g.off.HasBackPicture());
+    EXPECT_EQ(g.off.BackColour(), kBlack);
+    EXPECT_EQ(g.off.TextColour(), kWhite);
+    EXPECT_EQ(g.off.FontSize(), 18);
+    // The scene's last frame, the house, was shown before the hand-over.
+    EXPECT_EQ(Shown(g, 10, 10), g.pics.en.picture.At(10, 10));
+    ASSERT_EQ(run.host().sounds.size(), sounds + 1);
+    EXPECT_EQ(run.host().sounds.back().name, "\\Z_endin.wav");
+    EXPECT_EQ(run.host().sounds.back().mode, PlayMode::Loop);
+    // The house is gone: a cleared frame is black all over.
+    g.off.Clear();
+    EXPECT_EQ(g.off.pic.At(10, 10), kBlack);
+    EXPECT_EQ(g.off.pic.At(600, 290), kBlack);
+}
