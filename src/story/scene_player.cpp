@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dive/slots.h"
 #include "shell/game.h"
 #include "story/message_frame.h"
 #include "story/scene.h"
@@ -34,11 +35,11 @@ void DrawSceneInset(Game& g, int slot) {
 // The diver takes over: the intro's actors give their slots back to the bombs.
 void StartDive(Game& g) {
     GameState& s = g.state;
-    for (int slot = 1; slot <= 12; ++slot) {
+    for (int slot = kSlotFirstBomb; slot <= kSlotLastBomb; ++slot) {
         s.ObjX[slot] = std::floor(650 + g.random.Next() * 1300);
         s.ObjY[slot] = std::floor(g.random.Next() * 273);
     }
-    s.ObjX[1] = 662;  // bomb 1 scrolls in first
+    s.ObjX[kSlotFirstBomb] = 662;  // bomb 1 scrolls in first
     s.DiverSpeedX = 0;
     s.DiverSpeedY = -10;
     g.off.SetBackColour(kBlue);
@@ -59,8 +60,8 @@ void StartCastRoll(Game& g) {
     GameState& s = g.state;
     g.off.SetBackPicture(g.pics.no);
     s.SceneTick = 0;
-    s.ObjX[1] = 298;
-    s.ObjY[1] = 200;
+    s.ObjX[kCaptain] = 298;  // the cast roll's picture anchor
+    s.ObjY[kCaptain] = 200;
     g.off.SetBackColour(kBlack);
     g.off.SetTextColour(kWhite);
     g.off.SetFontSize(18);
