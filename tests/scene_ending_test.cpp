@@ -40,10 +40,9 @@ TEST(EndingScene, ActorsReachEachStretchsEnd) {
 
 // At home the chest is lifted by a third of the swell: y 183 to 185.
 TEST(EndingScene, ChestRidesAThirdOfTheSwellWhileTheyLiftIt) {
-    test::Run run;
+    BlockRun run;
     StartEnding(run);
     Ticks(run, 1090 - 501);
-    const Picture& chest = run.game().pics.get.picture;
     for (int tick = 1091; tick <= 1120; ++tick) {
         SCOPED_TRACE("tick " + std::to_string(tick));
         const int swell = NextSwell(run.game());
@@ -51,7 +50,11 @@ TEST(EndingScene, ChestRidesAThirdOfTheSwellWhileTheyLiftIt) {
         const int y = RoundPixel(184 + swell / 3.0);
         ASSERT_GE(y, 183);
         ASSERT_LE(y, 185);
-        EXPECT_TRUE(SameRect(run.game().off.pic, 456, y, chest, 0, 0, 64, 32));
+        const Picture& f = run.game().off.pic;
+        EXPECT_EQ(f.At(480, y - 1), run.game().pics.en.picture.At(480, y - 1));
+        EXPECT_EQ(f.At(480, y), kChestColour);
+        EXPECT_EQ(f.At(480, y + 31), kChestColour);
+        EXPECT_NE(f.At(480, y + 32), kChestColour);
     }
 }
 

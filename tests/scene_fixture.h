@@ -56,13 +56,15 @@ inline Colour Shown(Game& g, int x, int y) {
     return g.window.At(wx, wy);
 }
 
-// Art in which every actor is a solid block of its own colour, the boat is
-// a single opaque column (its rightmost, x + 255) and the waves are clear,
-// so nothing hides the actors and each lands on pixels a test can find.
+// Art in which every actor and the closed chest is a solid block of its own
+// colour, the boat is a single opaque column (its rightmost, x + 255) and
+// the waves are clear, so nothing hides the actors and each lands on pixels
+// a test can find.
 constexpr Colour kCapColour = Rgb(200, 10, 10);
 constexpr Colour kManColour = Rgb(10, 200, 10);
 constexpr Colour kChrColour = Rgb(10, 10, 100);
 constexpr Colour kBoatColour = Rgb(120, 60, 0);
+constexpr Colour kChestColour = Rgb(90, 40, 140);
 
 inline void Solid(Sheet& sheet, Colour c) {
     const SheetLayout& l = *sheet.layout;
@@ -79,6 +81,7 @@ inline Pictures BlockArt() {
     p.hune.picture.FillRect(Rect{255, 0, 1, 128}, kBoatColour);
     p.hune.picture.FillRect(Rect{255, 128, 1, 128}, kBlack);
     p.nami.picture.Fill(kWhite);
+    p.get.picture.Fill(kChestColour);
     return p;
 }
 
