@@ -61,9 +61,10 @@ void DrawBoat(Picture& p, TextRasterizer* fonts, double s, double ox, double oy)
     pen.Box(80 - o, 29 - o, 92 + 2 * o, 7 + 2 * o, kOutline);
     pen.Box(80, 29, 92, 7, kRoof);
     pen.Box(80, 29, 92, 2, Rgb(140, 142, 156));
-    pen.Box(98, 50, 56, 31, kOutline);           // window frame
-    pen.Box(99, 51, 54, 29, Rgb(110, 110, 124));
-    pen.Box(101, 53, 50, 26, kClear);            // the open window
+    // Low enough that the men's heads show through it as they pass behind.
+    pen.Box(98, 49, 56, 34, kOutline);           // window frame
+    pen.Box(99, 50, 54, 32, Rgb(110, 110, 124));
+    pen.Box(101, 52, 50, 29, kClear);            // the open window
     pen.Box(104, 40, 44, 4, kCabinShade);        // a plate above it
 
     // Hull: deck line at y 83, the bow lifting to the right.
