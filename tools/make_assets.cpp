@@ -1,57 +1,97 @@
-// zelpha-assets OUTDIR: writes the game's pictures and sounds.
-// For now plain pictures of the right sizes and layouts, and silent sounds.
-#include <cstdint>
-#include <fstream>
+// zelpha-assets OUTDIR [CONTACT_SHEET]: makes every picture and sound of the
+// game into OUTDIR, and with a second argument the review sheet of pictures.
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "art/draw.h"
+#include "art/grid.h"
+#include "platform/media/fonts.h"
 #include "platform/media/png.h"
+#include "scenes/scenes.h"
 #include "shell/pictures.h"
+#include "sound/music.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-void WriteSilence(const std::string& file, double seconds) {
-    const std::uint32_t rate = 22050;
-    const std::uint32_t frames = static_cast<std::uint32_t>(seconds * rate);
-    const std::uint32_t bytes = frames * 2;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4); u32(36 + bytes); out.write("WAVE", 4);
-    out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    out.write("data", 4); u32(bytes);
-    for (std::uint32_t i = 0; i < frames; ++i) u16(0);
+const fs::path kTools = ZELPHA_TOOLS_DIR;
+
+// A small sprite sheet from its pixel grid, tools/sprites/<file>.txt.
+Picture GridPicture(const SheetLayout& l) {
+    const fs::path grid = kTools / "sprites" / (fs::path(l.file).stem().string() + ".txt");
+    const GridSheet g = ReadGrid(grid);
+    if (g.cellWidth != l.cellWidth || g.cellHeight != l.cellHeight ||
+        static_cast<int>(g.cells.size()) != l.cells) {
+        throw std::runtime_error(grid.string() + ": cells do not match " + l.file);
+    }
+    if (l.maskRow >= 0) return MaskedSheet(g.cells, l.height, l.maskRow);
+    return Flatten(g.cells[0], Rgb(0, 0, 255));
 }
 
-Picture Plain(const SheetLayout& l) {
-    Picture p(l.width, l.height, Rgb(128, 128, 128));
-    if (l.maskRow >= 0) {
-        p.FillRect(Rect{0, 0, l.cells * l.cellWidth, l.cellHeight}, Rgb(200, 120, 60));
-        p.FillRect(Rect{0, l.maskRow, l.cells * l.cellWidth, l.cellHeight}, kBlack);
-    }
-    if (std::string(l.name) == "ggg") {
-        for (int y = 0; y < p.Height(); ++y)
-            for (int x = 0; x < p.Width(); ++x) p.Set(x, y, (x + y) % 2 ? kWhite : kBlack);
-    }
-    return p;
+Picture Make(const SheetLayout& l, TextRasterizer& fonts, const Picture& cap, const Picture& man) {
+    const std::string name = l.name;
+    if (name == "kaisan(5)") return Submarine(fonts);
+    if (name == "hune") return Hune(fonts);
+    if (name == "nami") return Nami();
+    if (name == "map") return SeaBed();
+    if (name == "ite") return SpeechBubble(fonts, Bubble::Ouch);
+    if (name == "kuru") return SpeechBubble(fonts, Bubble::Breathless);
+    if (name == "umai") return SpeechBubble(fonts, Bubble::Tasty);
+    if (name == "waku") return Waku(fonts);
+    if (name == "en") return En();
+    if (name == "ggg") return Checkerboard();
+    if (name == "OPEN_P") return OpenP(fonts, cap, man);
+    return GridPicture(l);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: zelpha-assets OUTDIR\n";
+    // zelpha-assets --zoom IN.png OUT.png N: a picture N times larger, for a close look.
+    if (argc == 5 && std::string(argv[1]) == "--zoom") {
+        try {
+            SavePng(Scale(LoadPng(argv[2]), std::stoi(argv[4])), argv[3]);
+            return 0;
+        } catch (const std::exception& e) {
+            std::cerr << "zelpha-assets: " << e.what() << "\n";
+            return 1;
+        }
+    }
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: zelpha-assets OUTDIR [CONTACT_SHEET.png]\n";
         return 2;
     }
-    const std::string dir = argv[1];
-    for (const SheetLayout& l : PictureTable()) SavePng(Plain(l), dir + "/" + l.file);
-    Picture icon(32, 32, kBlack);
-    SavePng(icon, dir + "/icon.png");
-    WriteSilence(dir + "/Z_open_s.wav", 2.0);
-    WriteSilence(dir + "/Z_OPEN.wav", 4.0);
-    WriteSilence(dir + "/Z_ite.wav", 0.25);
-    WriteSilence(dir + "/Z_stop.wav", 0.8);
-    WriteSilence(dir + "/Z_OVER.wav", 4.0);
-    WriteSilence(dir + "/Z_endin.wav", 4.0);
+    try {
+        const fs::path out = argv[1];
+        fs::create_directories(out);
+        TtfText fonts;
+        // The title picture borrows the men from their own sheets.
+        const GridSheet cap = ReadGrid(kTools / "sprites" / "cap.txt");
+        const GridSheet man = ReadGrid(kTools / "sprites" / "man.txt");
+        std::vector<std::pair<std::string, Picture>> made;
+        for (const SheetLayout& l : PictureTable()) {
+            Picture p = Make(l, fonts, cap.cells[1], man.cells[0]);
+            if (std::string problem = CheckPicture(l, p); !problem.empty()) {
+                throw std::runtime_error(std::string(l.file) + " " + problem);
+            }
+            SavePng(p, out / l.file);
+            made.emplace_back(l.name, std::move(p));
+        }
+        const GridSheet diver = ReadGrid(kTools / "sprites" / "chr.txt");
+        for (int size : {32, 48, 256}) {
+            Picture icon = Icon(diver.cells[5], size);
+            SavePng(icon, out / (size == 32 ? std::string("icon.png")
+                                            : "icon" + std::to_string(size) + ".png"));
+            if (size == 48) made.emplace_back("icon48", std::move(icon));
+        }
+        MakeSounds(kTools / "music", out);
+        if (argc == 3) SavePng(ContactSheet(fonts, made), argv[2]);
+    } catch (const std::exception& e) {
+        std::cerr << "zelpha-assets: " << e.what() << "\n";
+        return 1;
+    }
     return 0;
 }
