@@ -2,4 +2,21 @@
 
 #include "shell/game.h"
 
-void DrawDive(Game&) {}
+void DrawDive(Game& g) {
+    GameState& s = g.state;
+    s.AnimPhase = s.AnimPhase == 1 ? 0 : 1;  // the frame is drawn with the new phase
+    DrawScenery(g);
+    DrawStatus(g);
+    DrawWorld(g);
+    // The message frame covers the foot of the sea bed and everything below y 300.
+    g.off.CopyAll(g.pics.waku.picture, 0, 300);
+    DrawHint(g);
+    DrawHintInset(g);
+    DrawOxygenWarning(g);
+    DrawBubbles(g);
+    g.Present();
+    g.off.Clear();
+    CheckEndOfDive(g);
+    // Last, so that no frame covers it; the window keeps nothing, so every frame writes it.
+    WriteQuitReminder(g);
+}

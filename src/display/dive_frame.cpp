@@ -1,0 +1,110 @@
+#include <array>
+
+#include "display/display.h"
+#include "display/slot_names.h"
+#include "shell/game.h"
+
+namespace {
+
+constexpr int kDiverColumn = 100;  // the diver never leaves this x; the world scrolls past
+constexpr int kSeaBedRow = 242;    // where the chest and the kelp's base stand
+constexpr Colour kBombRim = Rgb(128, 128, 0);
+
+// Which chr cell each diver pose shows, and the pose it leaves behind.
+// The transient poses 5 to 7 show for one frame, then fall back into the swim cycle.
+struct PoseRow {
+    int cell;
+    int after;  // 0: unchanged
+};
+constexpr std::array<PoseRow, 8> kPoses{{
+    {-1, 0},  // 0: not a pose
+    {0, 0},   // 1 stretched, arms forward
+    {1, 0},   // 2 arms drawn back
+    {2, 0},   // 3 kicking
+    {1, 0},   // 4 arms drawn back
+    {4, 3},   // 5 hurt: jolted upright
+    {3, 2},   // 6 exhausted, caught or out of air: lying limp
+    {5, 2},   // 7 sinking onto the chest: standing, facing us
+}};
+
+// The two-frame creatures, drawn in this order after the submarine.
+struct CreatureRow {
+    int slot;
+    int sheet;  // index into kaisan
+};
+constexpr std::array<CreatureRow, 5> kCreatures{{
+    {slot::kShark, 4},
+    {slot::kFish, 0},
+    {slot::kOctopus, 1},
+    {slot::kCrab, 2},
+    {slot::kJellyfish, 3},
+}};
+
+void DrawDiver(Game& g) {
+    GameState& s = g.state;
+    if (s.DiverPose < 1 || s.DiverPose >= static_cast<int>(kPoses.size())) return;
+    const PoseRow& pose = kPoses[s.DiverPose];
+    g.off.MaskedDrawCell(g.pics.chr, pose.cell, kDiverColumn, RoundPixel(s.DiverY));
+    if (pose.after != 0) s.DiverPose = pose.after;
+}
+
+// The base stands on the sea bed; ObjY counts the middle cells above it.
+void DrawKelp(Game& g) {
+    const GameState& s = g.state;
+    const int x = RoundPixel(s.ObjX[slot::kKelp]);
+    const double middles = s.ObjY[slot::kKelp];
+    g.off.MaskedDrawCell(g.pics.waka, 0, x, kSeaBedRow);
+    for (int k = 1; k <= middles; ++k) g.off.MaskedDrawCell(g.pics.waka, 1, x, kSeaBedRow - 32 * k);
+    g.off.MaskedDrawCell(g.pics.waka, 2, x, RoundPixel(kSeaBedRow - 32 * (middles + 1)));
+}
+
+void DrawSprite(Game& g, const Sheet& sheet, int cell, int slotNo) {
+    const GameState& s = g.state;
+    g.off.MaskedDrawCell(sheet, cell, RoundPixel(s.ObjX[slotNo]), RoundPixel(s.ObjY[slotNo]));
+}
+
+}  // namespace
+
+void DrawScenery(Game& g) {
+    const GameState& s = g.state;
+    for (int i = 1; i <= 3; ++i) {
+        const int x = RoundPixel(s.StripX[i]);
+        g.off.CopyAll(g.pics.map.picture, x, 273);
+        g.off.Copy(g.pics.nami.picture, Rect{0, 64, 320, 32}, x, 0);
+    }
+    // Only the hull reaches into the picture, sliding in over the surface.
+    if (s.ShipApproach >= 1) {
+        g.off.MaskedDrawCell(g.pics.hune, 0, s.ShipApproach - 256, -96);
+    }
+}
+
+void DrawWorld(Game& g) {
+    const GameState& s = g.state;
+    const int phase = s.AnimPhase;
+    g.off.CopyAll(g.pics.get.picture, RoundPixel(s.ObjX[slot::kChest]), kSeaBedRow);
+    DrawDiver(g);
+    DrawKelp(g);
+    for (int i = slot::kFirstBomb; i <= slot::kLastBomb; ++i) {
+        g.off.Circle(RoundPixel(s.ObjX[i]), RoundPixel(s.ObjY[i]), 8, kBombRim);
+    }
+    DrawSprite(g, g.pics.kaisan[6], phase, slot::kTorpedo);
+    DrawSprite(g, g.pics.kaisan[5], 0, slot::kSubmarine);
+    for (const CreatureRow& c : kCreatures) DrawSprite(g, g.pics.kaisan[c.sheet], phase, c.slot);
+}
+
+// None of the bubbles shows once the diver has no strength left.
+void DrawBubbles(Game& g) {
+    GameState& s = g.state;
+    if (s.Stamina <= 0) return;
+    const double y = s.DiverY;
+    if (s.OuchPending == 1) {
+        g.off.MaskedDrawCell(g.pics.ite, 0, s.DiverX - 64, RoundPixel(y - 24));
+    }
+    if (s.Oxygen <= 0) {
+        g.off.MaskedDrawCell(g.pics.kuru, 0, s.DiverX - 64, RoundPixel(y + 24));
+    }
+    if (s.TastyTicks > 0) {
+        g.off.MaskedDrawCell(g.pics.umai, 0, s.DiverX + 32, RoundPixel(y - 24));
+        s.TastyTicks -= 1;
+    }
+}

@@ -1,0 +1,92 @@
+#include <array>
+#include <string>
+
+#include "display/display.h"
+#include "display/slot_names.h"
+#include "shell/game.h"
+
+namespace {
+
+// Whose surroundings the picture window shows for a hint.
+enum class Subject { None, Diver, Slot };
+
+struct HintRow {
+    const char* lines[3];  // what 田吾作 says, below his name
+    Subject subject;
+    int slot;
+    double dx, dy;  // from the subject's corner (a bomb's centre) to the inset's source
+    bool fixedRow;  // dy is the source row itself: things standing on the sea bed
+};
+
+constexpr const char* kSpeaker = "田吾作";
+
+constexpr std::array<HintRow, 12> kHints{{
+    {{"", "", ""}, Subject::Diver, 0, -30, -30, false},
+    {{"「スペース連打＝前進、リターン連打＝浮上", "　海面にでると酸素を回復。",
+      "　ひたすら前進してくだせい。」"},
+     Subject::None, 0, 0, 0, false},
+    {{"「爆弾です。", "　気ぃつけてください。」", ""}, Subject::Slot, slot::kFirstBomb, -46, -46, false},
+    {{"「体力が減ったら、魚でも食べて", "　景気つけましょう。」", ""},
+     Subject::Slot, slot::kFish, -30, -30, false},
+    {{"「鮹に捕まらないように", "　捕まったら離れましょう。」", ""},
+     Subject::Slot, slot::kOctopus, -30, -30, false},
+    {{"「蟹に挟まれると、痛ぇべ。」", "", ""}, Subject::Slot, slot::kCrab, -30, -30, false},
+    {{"「クラゲですかい、痺れまんなあ。", "　田舎を思い出してしまいやした。」", ""},
+     Subject::Slot, slot::kJellyfish, -30, -30, false},
+    {{"「昆布に絡まれんように。", "　今年は豊作でぃ。」", ""},
+     Subject::Slot, slot::kKelp, -30, 192, true},
+    {{"「親びん！鮫です！", "　逃げてください。」", ""},
+     Subject::Slot, slot::kShark, -8, -16, false},
+    {{"「あ！潜水艦ですぜ。", "　近寄ると海の底に落とされ", "　ますぞ。」"},
+     Subject::Slot, slot::kSubmarine, 264, -8, false},
+    {{"「にょにぃ！魚雷だー！", "　当たると吹き上げよん。」", ""},
+     Subject::Slot, slot::kTorpedo, -30, -38, false},
+    {{"「おやびん！！！", "　お宝ですぜ！」", ""}, Subject::Slot, slot::kChest, -16, 192, true},
+}};
+
+constexpr int kControlsHint = 1;
+constexpr int kSharkHint = 8;
+
+const HintRow* RowFor(int hintNo) {
+    if (hintNo < 0 || hintNo >= static_cast<int>(kHints.size())) return nullptr;
+    return &kHints[hintNo];
+}
+
+}  // namespace
+
+void DrawHint(Game& g) {
+    GameState& s = g.state;
+    std::array<std::string, 4> lines{};
+    const HintRow* row = RowFor(s.HintNo);
+    if (row && s.HintNo >= 1) {
+        lines[0] = kSpeaker;
+        for (int i = 0; i < 3; ++i) lines[i + 1] = row->lines[i];
+    }
+    // While the shark's hint begins the shark is held at the left edge; it
+    // was drawn already, so this shows from the next tick on.
+    if (s.HintNo == kSharkHint && s.Distance > 200 && s.Distance <= 210) {
+        s.ObjX[slot::kShark] = 2 * (200 - s.Distance);
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!lines[i].empty()) g.off.PrintAt(160, 328 + 24 * i, lines[i]);
+    }
+}
+
+void DrawHintInset(Game& g) {
+    GameState& s = g.state;
+    // The controls hint keeps the frame's own picture and stays up until the bombs' hint.
+    if (s.HintNo == kControlsHint) return;
+    double x = 0, y = 0;
+    if (const HintRow* row = RowFor(s.HintNo)) {
+        const bool diver = row->subject == Subject::Diver;
+        const double baseX = diver ? s.DiverX : s.ObjX[row->slot];
+        const double baseY = diver ? s.DiverY : s.ObjY[row->slot];
+        x = baseX + row->dx;
+        y = row->fixedRow ? row->dy : baseY + row->dy;
+    }
+    s.HintNo = 0;
+    if (y <= 0) y = 0;
+    if (x <= 0) x = 0;
+    if (x >= 558) x = 558;
+    g.off.Copy(g.off.pic, Rect{RoundPixel(x), RoundPixel(y), 93, 92}, 29, 329);
+}

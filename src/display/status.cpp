@@ -1,0 +1,41 @@
+#include <string>
+
+#include "display/display.h"
+#include "shell/game.h"
+
+namespace {
+
+constexpr int kBarX = 320;
+constexpr int kBarHeight = 16;
+
+// Real division, each component then rounded halves to even.
+int Half(int v) { return RoundPixel((v + 1) / 2.0); }
+
+void DrawBar(Game& g, Picture& swatch, Colour colour, int width, int y) {
+    swatch.Fill(colour);
+    g.off.Copy(swatch, Rect{0, 0, width, kBarHeight}, kBarX, y);
+}
+
+}  // namespace
+
+Colour StaminaColour(int v) { return Rgb(RoundPixel(127 + (v + 1) / 2.0), v, Half(v)); }
+
+Colour OxygenColour(int v) { return Rgb(RoundPixel(127 + (v + 1) / 2.0), v, v); }
+
+std::string DistanceText(int metres) { return "距離     " + std::to_string(metres) + "ｍ"; }
+
+void DrawStatus(Game& g) {
+    const GameState& s = g.state;
+    g.off.PrintAt(260, 0, "体力");
+    g.off.PrintAt(260, 16, "酸素");
+    g.off.PrintAt(260, 32, DistanceText(s.Distance));
+    // The swatches are the bars' paint: recoloured every frame, then cut to length.
+    DrawBar(g, g.pics.str[0], StaminaColour(s.Stamina), s.Stamina, 0);
+    DrawBar(g, g.pics.str[1], OxygenColour(s.Oxygen), s.Oxygen, 16);
+}
+
+void DrawOxygenWarning(Game& g) {
+    if (g.state.Oxygen == 0) g.off.PrintAt(32, 332, "酸欠");
+}
+
+void WriteQuitReminder(Game& g) { g.WriteOnWindow(0, 0, "［ＥＳＣ］キーで終了。"); }

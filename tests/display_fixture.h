@@ -1,0 +1,48 @@
+#pragma once
+// Helpers for the dive display's tests: a game standing in the dive, and
+// sheets repainted in plain colours so a test can tell which cell was drawn.
+#include <initializer_list>
+
+#include "display/display.h"
+#include "support.h"
+
+namespace dive_display {
+
+// A dive as the intro leaves it, in a window sized so the frame lands at
+// (0, 0): off blue with white text at 13.5 points, the dive timer running.
+inline void EnterDive(test::Run& run) {
+    run.Do("tick 120\nresize 660 480\ntimer 1\n");
+    Game& g = run.game();
+    g.off.SetBackColour(kBlue);
+    g.off.SetTextColour(kWhite);
+    g.off.SetFontSize(13.5);
+    g.state.DiverSpeedX = 0;
+    g.state.DiverSpeedY = -10;
+}
+
+// Each cell's image one solid colour, its mask all shape.
+inline void PaintCells(Sheet& sheet, std::initializer_list<Colour> colours) {
+    int i = 0;
+    for (Colour c : colours) {
+        Rect cell = sheet.Cell(i++);
+        sheet.picture.FillRect(cell, c);
+        if (sheet.layout->maskRow >= 0) {
+            cell.y += sheet.layout->maskRow;
+            sheet.picture.FillRect(cell, kBlack);
+        }
+    }
+}
+
+// Moves every world object out of the picture, so a test sees only what it places.
+inline void ClearTheSea(GameState& s) {
+    for (int i = 0; i <= 20; ++i) {
+        s.ObjX[i] = 2000;
+        s.ObjY[i] = 100;
+    }
+    s.ObjY[20] = 0;
+}
+
+// The frame as the window shows it (EnterDive puts it at the window's origin).
+inline Colour Shown(Game& g, int x, int y) { return g.window.At(x, y); }
+
+}  // namespace dive_display

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "display_fixture.h"
+
+using namespace dive_display;
+
+namespace {
+
+// Every pixel of off names its own place, so the inset tells where it was copied from.
+Colour PlaceColour(int x, int y) { return static_cast<Colour>(x) | static_cast<Colour>(y) << 10; }
+
+void PaintPlaces(Picture& pic) {
+    for (int y = 0; y < pic.Height(); ++y)
+        for (int x = 0; x < pic.Width(); ++x) pic.Set(x, y, PlaceColour(x, y));
+}
+
+struct InsetCase {
+    const char* what;
+    int hint;
+    int slot;  // -1: none placed
+    double x, y;
+    double diverY;
+    int sourceX, sourceY;
+};
+
+}  // namespace
+
+TEST(HintInset, CopiesTheSubjectsSurroundingsWithinTheClamps) {
+    const InsetCase cases[] = {
+        {"no hint: the diver", 0, -1, 0, 0, 100, 70, 70},
+        {"diver on the sea bed takes in the frame's top rows", 0, -1, 0, 0, 242, 70, 212},
+        {"bomb 1 still right of the picture", 2, 1, 662, 50, 100, 558, 4},
+        {"bomb near the top left", 2, 1, 30, 20, 100, 0, 0},
+        {"fish, halves to even", 3, 16, 301.5, 40.5, 100, 272, 10},
+        {"octopus", 4, 17, 200, 300, 100, 170, 270},
+        {"crab", 5, 18, 400, 252, 100, 370, 222},
+        {"jellyfish at the left edge", 6, 19, 10, 100, 100, 0, 70},
+        {"kelp at its fixed row", 7, 20, 300, 3, 100, 270, 192},
+        {"shark", 8, 15, 100.5, 120, 100, 92, 104},
+        {"submarine, along its hull", 9, 14, 0, 10, 100, 264, 2},
+        {"torpedo", 10, 13, 200, 150, 100, 170, 112},
+        {"chest at its fixed row", 11, 0, 100, 0, 100, 84, 192},
+        {"subject low down: no limit below", 4, 17, 200, 380, 100, 170, 350},
+    };
+    test::Run run;
+    EnterDive(run);
+    Game& g = run.game();
+    for (const InsetCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearTheSea(g.state);
+        g.state.DiverX = 100;
+        g.state.DiverY = c.diverY;
+        if (c.slot >= 0) {
+            g.state.ObjX[c.slot] = c.x;
+            g.state.ObjY[c.slot] = c.y;
+        }
+        g.state.HintNo = c.hint;
+        PaintPlaces(g.off.pic);
+        DrawHintInset(g);
+        EXPECT_EQ(g.state.HintNo, 0);
+        EXPECT_EQ(g.off.pic.At(29, 329), PlaceColour(c.sourceX, c.sourceY));
+        EXPECT_EQ(g.off.pic.At(29 + 92, 329 + 91), PlaceColour(c.sourceX + 92, c.sourceY + 91));
+        EXPECT_EQ(g.off.pic.At(29 + 93, 329), PlaceColour(29 + 93, 329));  // 93 x 92, no more
+        EXPECT_EQ(g.off.pic.At(29, 329 + 92), PlaceColour(29, 329 + 92));
+    }
+}
+
+TEST(HintInset, ControlsHintLeavesThePictureWindowAndStaysDue) {
+    test::Run run;
+    EnterDive(run);
+    Game& g = run.game();
+    g.state.HintNo = 1;
+    PaintPlaces(g.off.pic);
+    const Picture before = g.off.pic;
+    DrawHintInset(g);
+    EXPECT_EQ(g.state.HintNo, 1);
+    EXPECT_TRUE(g.off.pic == before);
+}
+
+// The first dive frame: 田吾作 explains the controls; the window keeps its own picture.
+TEST(HintText, FirstFrameShowsTheControlsOverTheFramesOwnPicture) {
+    test::Run run;
+    EnterDive(run);
+    Game& g = run.game();
+    ClearTheSea(g.state);
+    g.state.HintNo = 1;
+    run.Do("tick\n");
+
+    Picture expected(OffScreen::kWidth, OffScreen::kHeight, kBlue);
+    expected.FillRect(Rect{0, 300, 650, 150}, kBlack);
+    Blit(expected, 0, 300, g.pics.waku.picture, Rect{0, 0, 650, 150}, RasterOp::Copy);
+    const int px = PointsToPixels(13.5);
+    const char* lines[] = {"田吾作", "「スペース連打＝前進、リターン連打＝浮上",
+                           "　海面にでると酸素を回復。", "　ひたすら前進してくだせい。」"};
+    for (int i = 0; i < 4; ++i) g.text.Draw(expected, 160, 328 + 24 * i, Face::Mincho, px, lines[i], kWhite);
+    for (int y = 300; y < 450; ++y)
+        for (int x = 0; x < 650; ++x)
+            ASSERT_EQ(Shown(g, x, y), expected.At(x, y)) << x << ", " << y;
+    EXPECT_EQ(g.state.HintNo, 1);
+}
+
+TEST(HintText, NoHintLeavesThePanelEmpty) {
+    test::Run run;
+    EnterDive(run);
+    Game& g = run.game();
+    g.state.HintNo = 0;
+    DrawHint(g);
+    EXPECT_TRUE(g.off.pic == Picture(OffScreen::kWidth, OffScreen::kHeight, kBlue));
+}
+
+TEST(HintText, SubmarineHintFillsThreeLines) {
+    test::Run run;
+    EnterDive(run);
+    Game& g = run.game();
+    g.state.HintNo = 9;
+    DrawHint(g);
+    Picture expected(OffScreen::kWidth, OffScreen::kHeight, kBlue);
+    const int px = PointsToPixels(13.5);
+    const char* lines[] = {"田吾作", "「あ！潜水艦ですぜ。", "　近寄ると海の底に落とされ", "　ますぞ。」"};
+    for (int i = 0; i < 4; ++i) g.text.Draw(expected, 160, 328 + 24 * i, Face::Mincho, px, lines[i], kWhite);
+    EXPECT_TRUE(g.off.pic == expected);
+}
+
+TEST(HintText, SharkIsHeldAtTheLeftEdgeWhileItsHintBegins) {
+    struct Case {
+        int hint, distance;
+        double sharkX;
+    };
+    const Case cases[] = {
+        {8, 201, -2}, {8, 205, -10}, {8, 210, -20},
+        {8, 211, 77},  // the chase takes over
+        {7, 200, 77},  {7, 205, 77},  // only the shark's own hint holds it
+    };
+    test::Run run;
+    EnterDive(run);
+    Game& g = run.game();
+    for (const Case& c : cases) {
+        g.state.ObjX[15] = 77;
+        g.state.HintNo = c.hint;
+        g.state.Distance = c.distance;
+        DrawHint(g);
+        EXPECT_EQ(g.state.ObjX[15], c.sharkX) << c.hint << " at " << c.distance;
+    }
+}
+
+// Drawn already in this frame, the held shark moves only in the next one.
+TEST(HintText, HeldSharkShowsFromTheNextFrame) {
+    test::Run run;
+    EnterDive(run);
+    Game& g = run.game();
+    ClearTheSea(g.state);
+    PaintCells(g.pics.kaisan[4], {Rgb(1, 2, 3), Rgb(1, 2, 3)});
+    g.state.ObjX[15] = 300;
+    g.state.ObjY[15] = 150;
+    g.state.HintNo = 8;
+    g.state.Distance = 201;
+    DrawDive(g);
+    EXPECT_EQ(Shown(g, 300, 150), Rgb(1, 2, 3));
+    EXPECT_EQ(g.state.ObjX[15], -2);
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "display_fixture.h"
+
+using namespace dive_display;
+
+namespace {
+
+struct BarCase {
+    int v;
+    Colour stamina, oxygen;
+};
+
+}  // namespace
+
+TEST(StatusDisplay, BarColoursRoundHalvesToEven) {
+    const BarCase cases[] = {
+        {254, Rgb(254, 254, 128), Rgb(254, 254, 254)},
+        {253, Rgb(254, 253, 127), Rgb(254, 253, 253)},
+        {127, Rgb(191, 127, 64), Rgb(191, 127, 127)},
+        {10, Rgb(132, 10, 6), Rgb(132, 10, 10)},
+        {1, Rgb(128, 1, 1), Rgb(128, 1, 1)},
+        {0, Rgb(128, 0, 0), Rgb(128, 0, 0)},
+    };
+    for (const BarCase& c : cases) {
+        EXPECT_EQ(StaminaColour(c.v), c.stamina) << "stamina " << c.v;
+        EXPECT_EQ(OxygenColour(c.v), c.oxygen) << "oxygen " << c.v;
+    }
+}
+
+TEST(StatusDisplay, DistanceLineIsExact) {
+    EXPECT_EQ(DistanceText(0), "距離     0ｍ");
+    EXPECT_EQ(DistanceText(517), "距離     517ｍ");
+}
+
+// The first dive frame: full stamina, one unit of oxygen already used.
+TEST(StatusDisplay, FirstFrameBarsEndAt573And572) {
+    test::Run run;
+    EnterDive(run);
+    run.Do("set Stamina 254\nset Oxygen 253\ntick\n");
+    Game& g = run.game();
+    for (int y : {0, 15}) {
+        EXPECT_EQ(Shown(g, 320, y), Rgb(254, 254, 128));
+        EXPECT_EQ(Shown(g, 573, y), Rgb(254, 254, 128));
+        EXPECT_NE(Shown(g, 574, y), Rgb(254, 254, 128));
+        EXPECT_EQ(Shown(g, 320, y + 16), Rgb(254, 253, 253));
+        EXPECT_EQ(Shown(g, 572, y + 16), Rgb(254, 253, 253));
+        EXPECT_NE(Shown(g, 573, y + 16), Rgb(254, 253, 253));
+    }
+    EXPECT_EQ(g.pics.str[0].At(296, 40), Rgb(254, 254, 128));  // the whole swatch is recoloured
+}
+
+TEST(StatusDisplay, EmptyBarsDrawNothing) {
+    test::Run run;
+    EnterDive(run);
+    Game& g = run.game();
+    ClearTheSea(g.state);
+    g.state.Stamina = 0;
+    g.state.Oxygen = 0;
+    DrawStatus(g);
+    for (int y = 0; y < 32; ++y) EXPECT_EQ(g.off.pic.At(320, y), kBlue) << y;
+}
+
+// The texts are held against the same lines drawn where they belong on an empty frame.
+TEST(StatusDisplay, TextsStandAtTheirPlaces) {
+    test::Run run;
+    EnterDive(run);
+    Game& g = run.game();
+    g.state.Stamina = 0;
+    g.state.Oxygen = 0;
+    g.state.Distance = 42;
+
+    Picture expected(OffScreen::kWidth, OffScreen::kHeight, kBlue);
+    const int px = PointsToPixels(13.5);
+    g.text.Draw(expected, 260, 0, Face::Mincho, px, "体力", kWhite);
+    g.text.Draw(expected, 260, 16, Face::Mincho, px, "酸素", kWhite);
+    g.text.Draw(expected, 260, 32, Face::Mincho, px, "距離     42ｍ", kWhite);
+    g.off.Clear();
+    DrawStatus(g);
+    EXPECT_TRUE(g.off.pic == expected);
+
+    expected.Fill(kBlue);
+    g.text.Draw(expected, 32, 332, Face::Mincho, px, "酸欠", kWhite);
+    g.off.Clear();
+    DrawOxygenWarning(g);
+    EXPECT_TRUE(g.off.pic == expected);
+
+    g.state.Oxygen = 1;
+    g.off.Clear();
+    DrawOxygenWarning(g);
+    EXPECT_TRUE(g.off.pic == Picture(OffScreen::kWidth, OffScreen::kHeight, kBlue));
+}
+
+// Written on the window after the frame: with the frame placed 20 pixels in,
+// the reminder shows both left of it and over it.
+TEST(StatusDisplay, QuitReminderIsWrittenOverThePresentedFrame) {
+    test::Run run;
+    EnterDive(run);
+    run.Do("resize 700 480\ntick\n");
+    Game& g = run.game();
+    auto redIn = [&](int x0, int x1, int y0, int y1) {
+        int red = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) red += g.window.At(x, y) == kRed;
+        return red;
+    };
+    EXPECT_GT(redIn(0, 20, 0, 16), 0);
+    EXPECT_GT(redIn(20, 120, 0, 16), 0);
+    EXPECT_EQ(redIn(0, 20, 16, 480), 0);  // one line at the top
+}
