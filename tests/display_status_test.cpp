@@ -98,13 +98,7 @@ TEST(StatusDisplay, QuitReminderIsWrittenOverThePresentedFrame) {
     EnterDive(run);
     run.Do("resize 700 480\ntick\n");
     Game& g = run.game();
-    auto redIn = [&](int x0, int x1, int y0, int y1) {
-        int red = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) red += g.window.At(x, y) == kRed;
-        return red;
-    };
-    EXPECT_GT(redIn(0, 20, 0, 16), 0);
-    EXPECT_GT(redIn(20, 120, 0, 16), 0);
-    EXPECT_EQ(redIn(0, 20, 16, 480), 0);  // one line at the top
+    EXPECT_GT(RedIn(g, 0, 20, 0, 16), 0);
+    EXPECT_GT(RedIn(g, 20, 120, 0, 16), 0);
+    EXPECT_EQ(RedIn(g, 0, 20, 16, 480), 0);  // one line at the top
 }
