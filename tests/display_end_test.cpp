@@ -79,7 +79,10 @@ TEST(EndOfDive, RescueFrameStillShowsTheBoatAtX64) {
     Game& g = run.game();
     const Colour hull = Rgb(7, 8, 9);
     PaintCells(g.pics.hune, {hull});
-    run.Do("set ShipApproach 320\nset Stamina 0\nset DiverY 0\ntick\n");
+    g.state.ShipApproach = 320;
+    g.state.Stamina = 0;
+    g.state.DiverY = 0;
+    DrawDive(g);
     ASSERT_TRUE(g.Runs(Timer2));
     EXPECT_EQ(Shown(g, 64, 31), hull);
     EXPECT_EQ(Shown(g, 255, 31), hull);

@@ -37,8 +37,10 @@ TEST(StatusDisplay, DistanceLineIsExact) {
 TEST(StatusDisplay, FirstFrameBarsEndAt573And572) {
     test::Run run;
     EnterDive(run);
-    run.Do("set Stamina 254\nset Oxygen 253\ntick\n");
     Game& g = run.game();
+    g.state.Stamina = 254;
+    g.state.Oxygen = 253;
+    DrawDive(g);
     for (int y : {0, 15}) {
         EXPECT_EQ(Shown(g, 320, y), Rgb(254, 254, 128));
         EXPECT_EQ(Shown(g, 573, y), Rgb(254, 254, 128));
