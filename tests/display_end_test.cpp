@@ -79,10 +79,9 @@ TEST(EndOfDive, RescueFrameStillShowsTheBoatAtX64) {
     Game& g = run.game();
     const Colour hull = Rgb(7, 8, 9);
     PaintCells(g.pics.hune, {hull});
-    g.state.ShipApproach = 320;
-    g.state.Stamina = 0;
-    g.state.DiverY = 0;
-    DrawDive(g);
+    // Its fortieth step of 8 brings it to 320 in this tick.
+    run.Do("set ShipApproach 312\nset Stamina 0\nset DiverY 0\ntick\n");
+    ASSERT_EQ(g.state.ShipApproach, 320);
     ASSERT_TRUE(g.Runs(Timer2));
     EXPECT_EQ(Shown(g, 64, 31), hull);
     EXPECT_EQ(Shown(g, 255, 31), hull);

@@ -8,16 +8,11 @@
 
 namespace dive_display {
 
-// A dive as the intro leaves it, in a window sized so the frame lands at
-// (0, 0): off blue with white text at 13.5 points, the dive timer running.
+// A dive just begun: the opening over, the intro skipped, the frame placed
+// at the window's origin. The next tick is the dive's first.
 inline void EnterDive(test::Run& run) {
-    run.Do("tick 120\nresize 660 480\ntimer 1\n");
-    Game& g = run.game();
-    g.off.SetBackColour(kBlue);
-    g.off.SetTextColour(kWhite);
-    g.off.SetFontSize(13.5);
-    g.state.DiverSpeedX = 0;
-    g.state.DiverSpeedY = -10;
+    run.Do("tick 120\nresize 660 480\nclick\ntick\n");
+    if (!run.game().Runs(Timer1)) throw std::runtime_error("the dive did not begin");
 }
 
 // Each cell's image one solid colour, its mask all shape.

@@ -37,10 +37,10 @@ TEST(StatusDisplay, DistanceLineIsExact) {
 TEST(StatusDisplay, FirstFrameBarsEndAt573And572) {
     test::Run run;
     EnterDive(run);
+    run.Do("tick\n");
     Game& g = run.game();
-    g.state.Stamina = 254;
-    g.state.Oxygen = 253;
-    DrawDive(g);
+    ASSERT_EQ(g.state.Stamina, 254);
+    ASSERT_EQ(g.state.Oxygen, 253);
     for (int y : {0, 15}) {
         EXPECT_EQ(Shown(g, 320, y), Rgb(254, 254, 128));
         EXPECT_EQ(Shown(g, 573, y), Rgb(254, 254, 128));

@@ -1,6 +1,7 @@
 #include "display/display.h"
 
 #include "shell/game.h"
+#include "story/message_frame.h"
 
 void DrawDive(Game& g) {
     GameState& s = g.state;
@@ -9,7 +10,7 @@ void DrawDive(Game& g) {
     DrawStatus(g);
     DrawWorld(g);
     // The message frame covers the foot of the sea bed and everything below y 300.
-    g.off.CopyAll(g.pics.waku.picture, 0, 300);
+    DrawMessageFrame(g);
     DrawHint(g);
     DrawHintInset(g);
     DrawOxygenWarning(g);

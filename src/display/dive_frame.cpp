@@ -1,7 +1,7 @@
 #include <array>
 
 #include "display/display.h"
-#include "display/slot_names.h"
+#include "dive/slots.h"
 #include "shell/game.h"
 
 namespace {
@@ -33,11 +33,11 @@ struct CreatureRow {
     int sheet;  // index into kaisan
 };
 constexpr std::array<CreatureRow, 5> kCreatures{{
-    {slot::kShark, 4},
-    {slot::kFish, 0},
-    {slot::kOctopus, 1},
-    {slot::kCrab, 2},
-    {slot::kJellyfish, 3},
+    {kSlotShark, 4},
+    {kSlotFish, 0},
+    {kSlotOctopus, 1},
+    {kSlotCrab, 2},
+    {kSlotJellyfish, 3},
 }};
 
 void DrawDiver(Game& g) {
@@ -51,8 +51,8 @@ void DrawDiver(Game& g) {
 // The base stands on the sea bed; ObjY counts the middle cells above it.
 void DrawKelp(Game& g) {
     const GameState& s = g.state;
-    const int x = RoundPixel(s.ObjX[slot::kKelp]);
-    const double middles = s.ObjY[slot::kKelp];
+    const int x = RoundPixel(s.ObjX[kSlotKelp]);
+    const double middles = s.ObjY[kSlotKelp];
     g.off.MaskedDrawCell(g.pics.waka, 0, x, kSeaBedRow);
     for (int k = 1; k <= middles; ++k) g.off.MaskedDrawCell(g.pics.waka, 1, x, kSeaBedRow - 32 * k);
     g.off.MaskedDrawCell(g.pics.waka, 2, x, RoundPixel(kSeaBedRow - 32 * (middles + 1)));
@@ -81,14 +81,14 @@ void DrawScenery(Game& g) {
 void DrawWorld(Game& g) {
     const GameState& s = g.state;
     const int phase = s.AnimPhase;
-    g.off.CopyAll(g.pics.get.picture, RoundPixel(s.ObjX[slot::kChest]), kSeaBedRow);
+    g.off.CopyAll(g.pics.get.picture, RoundPixel(s.ObjX[kSlotChest]), kSeaBedRow);
     DrawDiver(g);
     DrawKelp(g);
-    for (int i = slot::kFirstBomb; i <= slot::kLastBomb; ++i) {
+    for (int i = kSlotFirstBomb; i <= kSlotLastBomb; ++i) {
         g.off.Circle(RoundPixel(s.ObjX[i]), RoundPixel(s.ObjY[i]), 8, kBombRim);
     }
-    DrawSprite(g, g.pics.kaisan[6], phase, slot::kTorpedo);
-    DrawSprite(g, g.pics.kaisan[5], 0, slot::kSubmarine);
+    DrawSprite(g, g.pics.kaisan[6], phase, kSlotTorpedo);
+    DrawSprite(g, g.pics.kaisan[5], 0, kSlotSubmarine);
     for (const CreatureRow& c : kCreatures) DrawSprite(g, g.pics.kaisan[c.sheet], phase, c.slot);
 }
 

@@ -1,6 +1,6 @@
 #include "display/display.h"
-#include "display/slot_names.h"
 #include "shell/game.h"
+#include "story/timeline.h"
 
 namespace {
 
@@ -25,14 +25,14 @@ constexpr HandOver kTreasure{{0, 300}, {310, 230}, 100, true, {360, 300}, 501, "
 void HandOverTo(Game& g, const HandOver& h) {
     GameState& s = g.state;
     g.off.Clear();
-    s.ObjX[slot::kCaptain] = h.captain.x;
-    s.ObjY[slot::kCaptain] = h.captain.y;
-    s.ObjX[slot::kSidekick] = h.sidekick.x;
-    s.ObjY[slot::kSidekick] = h.sidekick.y;
-    s.ObjX[slot::kBoat] = h.boatX;
+    s.ObjX[kCaptain] = h.captain.x;
+    s.ObjY[kCaptain] = h.captain.y;
+    s.ObjX[kSidekick] = h.sidekick.x;
+    s.ObjY[kSidekick] = h.sidekick.y;
+    s.ObjX[kBoat] = h.boatX;
     if (h.hooks) {
-        s.ObjX[slot::kHooked] = h.hooked.x;
-        s.ObjY[slot::kHooked] = h.hooked.y;
+        s.ObjX[kCatch] = h.hooked.x;
+        s.ObjY[kCatch] = h.hooked.y;
     }
     s.SceneTick = h.sceneTick;
     // The scenes draw on sky, in white at the frame's own size.

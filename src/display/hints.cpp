@@ -1,9 +1,9 @@
 #include <array>
-#include <string>
 
 #include "display/display.h"
-#include "display/slot_names.h"
+#include "dive/slots.h"
 #include "shell/game.h"
+#include "story/message_frame.h"
 
 namespace {
 
@@ -25,26 +25,27 @@ constexpr std::array<HintRow, 12> kHints{{
     {{"「スペース連打＝前進、リターン連打＝浮上", "　海面にでると酸素を回復。",
       "　ひたすら前進してくだせい。」"},
      Subject::None, 0, 0, 0, false},
-    {{"「爆弾です。", "　気ぃつけてください。」", ""}, Subject::Slot, slot::kFirstBomb, -46, -46, false},
+    {{"「爆弾です。", "　気ぃつけてください。」", ""}, Subject::Slot, kSlotFirstBomb, -46, -46, false},
     {{"「体力が減ったら、魚でも食べて", "　景気つけましょう。」", ""},
-     Subject::Slot, slot::kFish, -30, -30, false},
+     Subject::Slot, kSlotFish, -30, -30, false},
     {{"「鮹に捕まらないように", "　捕まったら離れましょう。」", ""},
-     Subject::Slot, slot::kOctopus, -30, -30, false},
-    {{"「蟹に挟まれると、痛ぇべ。」", "", ""}, Subject::Slot, slot::kCrab, -30, -30, false},
+     Subject::Slot, kSlotOctopus, -30, -30, false},
+    {{"「蟹に挟まれると、痛ぇべ。」", "", ""}, Subject::Slot, kSlotCrab, -30, -30, false},
     {{"「クラゲですかい、痺れまんなあ。", "　田舎を思い出してしまいやした。」", ""},
-     Subject::Slot, slot::kJellyfish, -30, -30, false},
+     Subject::Slot, kSlotJellyfish, -30, -30, false},
     {{"「昆布に絡まれんように。", "　今年は豊作でぃ。」", ""},
-     Subject::Slot, slot::kKelp, -30, 192, true},
+     Subject::Slot, kSlotKelp, -30, 192, true},
     {{"「親びん！鮫です！", "　逃げてください。」", ""},
-     Subject::Slot, slot::kShark, -8, -16, false},
+     Subject::Slot, kSlotShark, -8, -16, false},
     {{"「あ！潜水艦ですぜ。", "　近寄ると海の底に落とされ", "　ますぞ。」"},
-     Subject::Slot, slot::kSubmarine, 264, -8, false},
+     Subject::Slot, kSlotSubmarine, 264, -8, false},
     {{"「にょにぃ！魚雷だー！", "　当たると吹き上げよん。」", ""},
-     Subject::Slot, slot::kTorpedo, -30, -38, false},
-    {{"「おやびん！！！", "　お宝ですぜ！」", ""}, Subject::Slot, slot::kChest, -16, 192, true},
+     Subject::Slot, kSlotTorpedo, -30, -38, false},
+    {{"「おやびん！！！", "　お宝ですぜ！」", ""}, Subject::Slot, kSlotChest, -16, 192, true},
 }};
 
 constexpr int kControlsHint = 1;
+constexpr int kFirstHintLineY = 328;  // two pixels below the scenes' lines
 constexpr int kSharkHint = 8;
 
 const HintRow* RowFor(int hintNo) {
@@ -56,20 +57,15 @@ const HintRow* RowFor(int hintNo) {
 
 void DrawHint(Game& g) {
     GameState& s = g.state;
-    std::array<std::string, 4> lines{};
+    DialogueLines lines{};
     const HintRow* row = RowFor(s.HintNo);
-    if (row && s.HintNo >= 1) {
-        lines[0] = kSpeaker;
-        for (int i = 0; i < 3; ++i) lines[i + 1] = row->lines[i];
-    }
+    if (row && s.HintNo >= 1) lines = {kSpeaker, row->lines[0], row->lines[1], row->lines[2]};
     // While the shark's hint begins the shark is held at the left edge; it
     // was drawn already, so this shows from the next tick on.
     if (s.HintNo == kSharkHint && s.Distance > 200 && s.Distance <= 210) {
-        s.ObjX[slot::kShark] = 2 * (200 - s.Distance);
+        s.ObjX[kSlotShark] = 2 * (200 - s.Distance);
     }
-    for (int i = 0; i < 4; ++i) {
-        if (!lines[i].empty()) g.off.PrintAt(160, 328 + 24 * i, lines[i]);
-    }
+    WriteDialogue(g, lines, kFirstHintLineY);
 }
 
 void DrawHintInset(Game& g) {
@@ -88,5 +84,5 @@ void DrawHintInset(Game& g) {
     if (y <= 0) y = 0;
     if (x <= 0) x = 0;
     if (x >= 558) x = 558;
-    g.off.Copy(g.off.pic, Rect{RoundPixel(x), RoundPixel(y), 93, 92}, 29, 329);
+    CopyInset(g, x, y);
 }
