@@ -158,3 +158,32 @@ TEST(HintText, HeldSharkShowsFromTheNextFrame) {
     EXPECT_EQ(Shown(g, 300, 150), Rgb(1, 2, 3));
     EXPECT_EQ(g.state.ObjX[15], -2);
 }
+
+// Through whole dive ticks: the hint follows the distance and is gone in the
+// first frame after its band.
+TEST(HintText, ShowsWhileTheDistanceLiesInItsBand) {
+    struct Case {
+        int distance;
+        bool text;
+        bool ownPicture;  // the picture window keeps the frame's emblem
+    };
+    const Case cases[] = {{0, true, true},    {20, true, true},  {21, true, false},
+                          {290, true, false}, {291, false, false}, {500, false, false},
+                          {501, true, false}};
+    test::Run run;
+    EnterDive(run);
+    Game& g = run.game();
+    const Picture& waku = g.pics.waku.picture;
+    // Whether a rectangle of the frame's area shows waku untouched.
+    auto untouched = [&](int x0, int y0, int w, int h) {
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                if (Shown(g, x, y) != waku.At(x, y - 300)) return false;
+        return true;
+    };
+    for (const Case& c : cases) {
+        run.Do("set HintNo 0\nset Distance " + std::to_string(c.distance) + "\ntick\n");
+        EXPECT_EQ(!untouched(149, 329, 473, 92), c.text) << c.distance << " m";
+        EXPECT_EQ(untouched(29, 329, 93, 92), c.ownPicture) << c.distance << " m";
+    }
+}
