@@ -1,7 +1,22 @@
 // zelpha: the game in its SDL window.
 #include <iostream>
 
+#include "platform/media/files.h"
+#include "platform/media/fonts.h"
+#include "platform/sdl/sdl_host.h"
+
 int main() {
-    std::cerr << "zelpha: the window is not built yet\n";
-    return 1;
+    try {
+        // Everything of our own is read before the window opens, so a broken
+        // install stops with one line and no window.
+        const std::filesystem::path assets = FindAssetsDir();
+        Pictures pictures = LoadGamePictures(assets);
+        TtfText text;
+        SdlHost host(text, assets);
+        Game game(host, std::move(pictures));
+        return host.Run(game);
+    } catch (const StartupError& e) {
+        std::cerr << "zelpha: " << e.what() << std::endl;
+        return 1;
+    }
 }

@@ -1,1 +1,243 @@
 // The SDL host: window, events, deadline loop, sound and the quit dialog.
+#include "platform/sdl/sdl_host.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <string>
+
+#include "platform/sdl/quit_dialog.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/tick_clock.h"
+#include "shell/pictures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCaption = "ZELPHAゲーム";
+constexpr int kIconSize = 32;
+
+std::int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Borders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// The frame around the client area, as far as the window manager has told;
+// nothing (no window manager, or not yet known) counts as no frame.
+Borders BordersOf(SDL_Window* window) {
+    Borders b;
+    if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0) return Borders{};
+    return b;
+}
+
+SDL_Surface* LoadIcon(const fs::path& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        throw StartupError("picture " + file.string() + ": cannot be read (" + IMG_GetError() + ")");
+    }
+    if (icon->w != kIconSize || icon->h != kIconSize) {
+        const std::string size = std::to_string(icon->w) + " x " + std::to_string(icon->h);
+        SDL_FreeSurface(icon);
+        throw StartupError("picture " + file.string() + ": is " + size + ", must be 32 x 32");
+    }
+    return icon;
+}
+
+}  // namespace
+
+SdlHost::SdlHost(TextRasterizer& text, const fs::path& assetsDir) : text_(text) {
+    SDL_Surface* icon = LoadIcon(assetsDir / "icon.png");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        SDL_FreeSurface(icon);
+        throw StartupError(std::string("cannot open a window: no display (") + SDL_GetError() + ")");
+    }
+    window_ = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 650, 480,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    if (window_) {
+        SDL_SetWindowIcon(window_, icon);
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_FreeSurface(icon);
+    if (!renderer_) {
+        const std::string why = SDL_GetError();
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+        throw StartupError("cannot open a window: " + why);
+    }
+    // Keys come as presses only; no text input or input method is wanted.
+    SDL_StopTextInput();
+    sound_ = std::make_unique<SdlSound>(assetsDir);
+}
+
+SdlHost::~SdlHost() {
+    sound_.reset();
+    if (texture_) SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+WindowMetrics SdlHost::Window() {
+    WindowMetrics m;
+    SDL_GetWindowSize(window_, &m.clientWidth, &m.clientHeight);
+    const Borders b = BordersOf(window_);
+    m.outerWidth = m.clientWidth + b.left + b.right;
+    m.outerHeight = m.clientHeight + b.top + b.bottom;
+    SDL_DisplayMode mode;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetDesktopDisplayMode(display, &mode) == 0) {
+        m.screenWidth = mode.w;
+        m.screenHeight = mode.h;
+    }
+    return m;
+}
+
+void SdlHost::PlaceWindow(int outerWidth, int outerHeight, int left, int top) {
+    const Borders b = BordersOf(window_);
+    const int clientWidth = std::max(1, outerWidth - b.left - b.right);
+    const int clientHeight = std::max(1, outerHeight - b.top - b.bottom);
+    SDL_SetWindowSize(window_, clientWidth, clientHeight);
+    // SDL places the client area; the frame lies around it.
+    SDL_SetWindowPosition(window_, left + b.left, top + b.top);
+    SDL_ShowWindow(window_);
+    // A window manager may tell the frame only once the window shows:
+    // keep the whole window centred where the frame turned out larger.
+    const Borders shown = BordersOf(window_);
+    const int growX = (shown.left + shown.right) - (b.left + b.right);
+    const int growY = (shown.top + shown.bottom) - (b.top + b.bottom);
+    if (growX != 0 || growY != 0) {
+        SDL_SetWindowPosition(window_, left - growX / 2 + shown.left, top - growY / 2 + shown.top);
+    }
+}
+
+Date SdlHost::Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return Date{local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
+}
+
+void SdlHost::Show(const Picture& frame) {
+    const int w = frame.Width(), h = frame.Height();
+    if (w <= 0 || h <= 0) return;
+    if (!texture_ || textureWidth_ != w || textureHeight_ != h) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        // 0x00RRGGBB pixels, exactly the game's Colour values.
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+                                     SDL_TEXTUREACCESS_STREAMING, w, h);
+        textureWidth_ = texture_ ? w : 0;
+        textureHeight_ = texture_ ? h : 0;
+        if (!texture_) return;
+    }
+    SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), w * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect place{0, 0, w, h};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &place);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlHost::Handle(const SDL_Event& e) {
+    Game& g = *game_;
+    switch (e.type) {
+    case SDL_KEYDOWN:  // a held key's repeats are presses too
+        g.KeyDown(GameKeyCode(e.key.keysym.sym));
+        return true;
+    case SDL_KEYUP: g.KeyUp(); return true;
+    case SDL_MOUSEBUTTONDOWN: g.MouseDown(); return true;
+    case SDL_QUIT:  // the close button, SIGTERM and SIGINT alike
+        g.CloseRequested();
+        return true;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            g.Resize();
+            return true;
+        }
+        return e.window.event == SDL_WINDOWEVENT_EXPOSED;
+    default: return false;
+    }
+}
+
+int SdlHost::Run(Game& game) {
+    game_ = &game;
+    Game& g = game;
+    g.Start();
+    Show(g.window);
+    TickClock clock(static_cast<std::int64_t>(kTickMs) * 1'000'000);
+    int timer = g.RunningTimer();
+    clock.Start(NowNs());
+    while (!g.Ended()) {
+        // Sleep until the next event or the tick's deadline, whichever is first.
+        SDL_Event e;
+        const bool got = timer != 0 ? SDL_WaitEventTimeout(&e, clock.WaitMs(NowNs())) != 0
+                                    : SDL_WaitEvent(&e) != 0;
+        if (got && Handle(e)) {
+            if (g.Ended()) break;
+            // A timer started from an event fires one period after it started.
+            if (g.RunningTimer() != timer) {
+                timer = g.RunningTimer();
+                clock.Start(NowNs());
+            }
+            Show(g.window);
+        }
+        if (timer != 0 && clock.Due(NowNs())) {
+            g.Tick();
+            if (g.Ended()) break;
+            Show(g.window);
+            timer = g.RunningTimer();
+            clock.Ticked(NowNs());
+        }
+    }
+    return 0;
+}
+
+bool SdlHost::AskQuit() {
+    if (!game_) return false;
+    Game& g = *game_;
+    QuitDialog dialog;
+    bool resized = false;
+    auto draw = [&] {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        dialog.Layout(w, h);
+        // Behind the box: what the window showed, or black once it was resized.
+        Picture frame = g.window.Width() == w && g.window.Height() == h ? g.window : Picture(w, h);
+        dialog.Draw(frame, g.text);
+        Show(frame);
+    };
+    draw();
+    DialogAnswer answer = DialogAnswer::None;
+    while (answer == DialogAnswer::None) {
+        SDL_Event e;
+        if (!SDL_WaitEvent(&e)) return false;  // the event queue broke: keep playing
+        switch (e.type) {
+        case SDL_KEYDOWN:
+            answer = dialog.Press(DialogKeyOf(e.key.keysym.sym), e.key.repeat != 0);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) dialog.MouseDown(e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) answer = dialog.MouseUp(e.button.x, e.button.y);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized = true;
+            break;
+        default: break;  // a close request while asking: the question stays open
+        }
+        if (answer == DialogAnswer::None) draw();
+    }
+    if (resized) g.Resize();
+    Show(g.window);
+    return answer == DialogAnswer::Yes;
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "platform/sdl/sdl_sound.h"
+#include "shell/game.h"
+#include "shell/host.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+union SDL_Event;
+
+// The game in a real window: SDL2 video and events, the 20 ms deadline
+// loop, SDL_mixer sound and the in-window quit question.
+class SdlHost : public Host {
+public:
+    // Opens the display and makes the window, hidden until the game places
+    // it. Throws StartupError without a display or without the icon.
+    SdlHost(TextRasterizer& text, const std::filesystem::path& assetsDir);
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // Starts the game and runs it until it ends; returns the exit status.
+    int Run(Game& game);
+
+    WindowMetrics Window() override;
+    void PlaceWindow(int outerWidth, int outerHeight, int left, int top) override;
+    void Play(std::string_view name, PlayMode mode) override { sound_->Play(name, mode); }
+    bool AskQuit() override;
+    Date Today() override;
+    TextRasterizer& Text() override { return text_; }
+
+private:
+    bool Handle(const SDL_Event& e);  // true when the game was told of it
+    void Show(const Picture& frame);  // upload into the streaming texture and present
+
+    TextRasterizer& text_;
+    Game* game_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0, textureHeight_ = 0;
+    std::unique_ptr<SdlSound> sound_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "shell/host.h"
+
+struct Mix_Chunk;
+
+// One SDL_mixer channel: every request cuts off what plays. Sounds are
+// looked for in the current directory at each request, then in the game's
+// assets folder. Without an audio device the game is silent, but a waiting
+// request still waits for the sound's length, so the pause stays the same.
+class SdlSound {
+public:
+    explicit SdlSound(std::filesystem::path assetsDir);
+    ~SdlSound();
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    // Returns the file it found, if any; a missing or unreadable file does nothing.
+    std::optional<std::filesystem::path> Play(std::string_view name, PlayMode mode);
+
+    bool HasDevice() const { return device_; }
+    std::size_t Decoded() const { return decoded_; }  // files read so far
+
+private:
+    struct Sound {
+        Mix_Chunk* chunk = nullptr;  // null without a device or when unreadable
+        double seconds = 0;          // read only when there is no device
+    };
+    const Sound& Load(const std::filesystem::path& file);
+
+    std::filesystem::path assetsDir_;
+    bool audioSubsystem_ = false;
+    bool device_ = false;
+    std::map<std::filesystem::path, Sound> sounds_;
+    std::size_t decoded_ = 0;
+};
