@@ -30,6 +30,8 @@ SdlSound::~SdlSound() {
     if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlSound::Playing() const { return device_ && Mix_Playing(0) != 0; }
+
 const SdlSound::Sound& SdlSound::Load(const fs::path& file) {
     auto it = sounds_.find(file);
     if (it != sounds_.end()) return it->second;

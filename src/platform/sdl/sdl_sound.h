@@ -24,6 +24,7 @@ public:
     std::optional<std::filesystem::path> Play(std::string_view name, PlayMode mode);
 
     bool HasDevice() const { return device_; }
+    bool Playing() const;  // whether the channel still sounds
     std::size_t Decoded() const { return decoded_; }  // files read so far
 
 private:
