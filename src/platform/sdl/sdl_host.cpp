@@ -39,6 +39,18 @@ Borders BordersOf(SDL_Window* window) {
     return b;
 }
 
+// With no display SDL falls back on a driver that shows nothing; a player
+// would wait for a window that never comes. Only asking for it by name
+// (SDL_VIDEODRIVER) gets it.
+bool DrawsIntoNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    const std::string used = driver;
+    if (used != "offscreen" && used != "dummy" && used != "evdev") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !(asked && SDL_strcasecmp(asked, driver) == 0);
+}
+
 SDL_Surface* LoadIcon(const fs::path& file) {
     SDL_Surface* icon = IMG_Load(file.c_str());
     if (!icon) {
@@ -59,6 +71,11 @@ SdlHost::SdlHost(TextRasterizer& text, const fs::path& assetsDir) : text_(text) 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         SDL_FreeSurface(icon);
         throw StartupError(std::string("cannot open a window: no display (") + SDL_GetError() + ")");
+    }
+    if (DrawsIntoNothing()) {
+        SDL_FreeSurface(icon);
+        SDL_Quit();
+        throw StartupError("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is usable)");
     }
     window_ = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 650, 480,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);

@@ -1,0 +1,197 @@
+#pragma once
+// The real game under a private Xvfb: starting it, pressing keys with
+// xdotool, taking screenshots with ImageMagick's import. Everything polls
+// with generous limits, so a loaded machine is slow but not wrong.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/media/png.h"
+#include "shell/picture.h"
+
+namespace wintest {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+inline bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    for (std::size_t start = 0; start <= dirs.size();) {
+        std::size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        const fs::path candidate = fs::path(dirs.substr(start, end - start)) / program;
+        if (::access(candidate.c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Waits until `done` holds, checking every `step`; false after `limit`.
+inline bool PollUntil(const std::function<bool()>& done, double limitSeconds,
+                      std::chrono::milliseconds step = std::chrono::milliseconds(50)) {
+    const auto end = Clock::now() + std::chrono::duration<double>(limitSeconds);
+    while (true) {
+        if (done()) return true;
+        if (Clock::now() > end) return false;
+        std::this_thread::sleep_for(step);
+    }
+}
+
+// A child process with its own environment, stdout and stderr to files.
+class Process {
+public:
+    Process(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+            const fs::path& cwd, const fs::path& errFile, int passFd = -1) {
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            if (::chdir(cwd.c_str()) != 0) ::_exit(126);
+            const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int null = ::open("/dev/null", O_RDWR);
+            ::dup2(null, 0);
+            ::dup2(null, 1);
+            ::dup2(err, 2);
+            std::vector<char*> args, envp;
+            for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+            args.push_back(nullptr);
+            for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+            envp.push_back(nullptr);
+            for (int fd = 3; fd < 256; ++fd) {
+                if (fd != passFd) ::close(fd);
+            }
+            ::execvpe(args[0], args.data(), envp.data());
+            ::_exit(127);
+        }
+    }
+    ~Process() {
+        if (pid_ > 0 && !status_) {
+            ::kill(pid_, SIGKILL);
+            int st = 0;
+            ::waitpid(pid_, &st, 0);
+        }
+    }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    pid_t Pid() const { return pid_; }
+    void Signal(int sig) const { ::kill(pid_, sig); }
+
+    // The exit status once the process has ended (-signal if killed).
+    std::optional<int> Status() {
+        if (!status_ && pid_ > 0) {
+            int st = 0;
+            if (::waitpid(pid_, &st, WNOHANG) == pid_) {
+                status_ = WIFEXITED(st) ? WEXITSTATUS(st) : -WTERMSIG(st);
+            }
+        }
+        return status_;
+    }
+    bool Running() { return !Status(); }
+    std::optional<int> WaitExit(double limitSeconds) {
+        PollUntil([&] { return !Running(); }, limitSeconds, std::chrono::milliseconds(5));
+        return Status();
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+// A scratch folder for one test, removed afterwards.
+struct Scratch {
+    fs::path dir;
+    explicit Scratch(const std::string& name) {
+        dir = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+// A private X server; it picks a free display itself.
+class Xvfb {
+public:
+    explicit Xvfb(const fs::path& scratch) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
+                                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                        std::vector<std::string>{"PATH=" + std::string(std::getenv("PATH"))},
+                        scratch, scratch / "xvfb.log", fds[1]);
+        ::close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        char c = 0;
+        while (::poll(&p, 1, 30000) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    const std::string& Display() const { return display_; }  // "" if it did not start
+
+private:
+    std::optional<Process> server_;
+    std::string display_;
+};
+
+// A shell command on the given display; its output, or nullopt on failure.
+inline std::optional<std::string> Sh(const std::string& display, const std::string& command) {
+    const std::string full = "DISPLAY=" + display + " " + command + " 2>/dev/null";
+    FILE* pipe = ::popen(full.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string out;
+    char buffer[256];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    if (status != 0) return std::nullopt;
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+// The game's window, and what it shows.
+struct GameWindow {
+    std::string display;
+    std::string id;
+    fs::path shotFile;
+
+    // The client area as the X server holds it.
+    std::optional<Picture> Shot() const {
+        if (!Sh(display, "import -window " + id + " png:" + shotFile.string())) return std::nullopt;
+        try {
+            return LoadPng(shotFile);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    bool Key(const std::string& key) const { return Sh(display, "xdotool key " + key).has_value(); }
+};
+
+// Waits for the game's window to show; nullopt if it never does.
+inline std::optional<GameWindow> FindGameWindow(const std::string& display, const fs::path& scratch,
+                                                double limitSeconds = 30) {
+    std::optional<std::string> id;
+    PollUntil(
+        [&] {
+            id = Sh(display, "xdotool search --onlyvisible --name ZELPHA");
+            return id && !id->empty();
+        },
+        limitSeconds);
+    if (!id || id->empty()) return std::nullopt;
+    return GameWindow{display, id->substr(0, id->find('\n')), scratch / "shot.png"};
+}
+
+}  // namespace wintest

@@ -1,0 +1,196 @@
+// The real game in a real window under Xvfb, driven by real key events.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/sdl/quit_dialog.h"
+#include "support.h"
+#include "window_support.h"
+
+namespace {
+
+using namespace wintest;
+
+const std::string kGame = ZELPHA_BINARY_DIR "/zelpha";
+
+// A player's session always has a runtime folder; without one the Wayland
+// probe of SDL writes its own complaint on stderr.
+std::vector<std::string> GameEnv(const std::string& display, const fs::path& scratch) {
+    const fs::path runtime = scratch / "run";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    std::vector<std::string> env{"PATH=" + std::string(std::getenv("PATH")),
+                                 "SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + runtime.string()};
+    if (!display.empty()) env.push_back("DISPLAY=" + display);
+    if (const char* home = std::getenv("HOME")) env.push_back("HOME=" + std::string(home));
+    return env;
+}
+
+std::vector<std::string> Lines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// What the window shows during the first opening: the title picture on black.
+Picture OpeningFrame() {
+    Picture frame(650, 480, kBlack);
+    const Picture& title = test::GamePictures().OPEN_P.picture;
+    Blit(frame, 650 / 2 - 160, 480 / 2 - 120, title, Rect{0, 0, title.Width(), title.Height()},
+         RasterOp::Copy);
+    return frame;
+}
+
+// The question box with its text, exactly where it belongs: drawing it again
+// over the screenshot changes nothing.
+bool ShowsQuestion(const GameWindow& w) {
+    static TextCache text(test::Fonts());
+    QuitDialog dialog;
+    dialog.Layout(650, 480);
+    const std::optional<Picture> shot = w.Shot();
+    if (!shot || shot->Width() != 650 || shot->Height() != 480) return false;
+    Picture redrawn = *shot;
+    dialog.Draw(redrawn, text);
+    if (!(redrawn == *shot)) return false;
+    // and the message is not blank
+    const Rect m = dialog.MessageRect();
+    int ink = 0;
+    for (int y = m.y; y < m.y + m.h; ++y)
+        for (int x = m.x; x < m.x + m.w; ++x) ink += shot->At(x, y) != QuitDialog::kFace;
+    return ink > 40;
+}
+
+struct Started {
+    Scratch scratch;
+    Xvfb xvfb;
+    std::optional<Process> game;
+    std::optional<GameWindow> window;
+
+    explicit Started(const std::string& name) : scratch(name), xvfb(scratch.dir) {
+        if (xvfb.Display().empty()) return;
+        // From a folder of its own: the game needs no particular working directory.
+        game.emplace(std::vector<std::string>{kGame}, GameEnv(xvfb.Display(), scratch.dir), scratch.dir,
+                     scratch.dir / "stderr.txt");
+        window = FindGameWindow(xvfb.Display(), scratch.dir);
+    }
+};
+
+#define REQUIRE_XVFB()                                                     \
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";          \
+    if (!OnPath("xdotool") || !OnPath("import"))                           \
+        FAIL() << "xdotool and ImageMagick's import are needed beside Xvfb"
+
+TEST(Window, TitleThenEscapeNoKeepsPlayingAndYesEndsAtOnce) {
+    REQUIRE_XVFB();
+    Started s("zelpha-window");
+    ASSERT_FALSE(s.xvfb.Display().empty()) << "Xvfb did not start";
+    ASSERT_TRUE(s.window) << "no window; the game said: "
+                          << (Lines(s.scratch.dir / "stderr.txt").empty()
+                                  ? ""
+                                  : Lines(s.scratch.dir / "stderr.txt")[0]);
+    const GameWindow& w = *s.window;
+    Process& game = *s.game;
+
+    EXPECT_EQ(Sh(w.display, "xdotool getwindowname " + w.id), "ZELPHAゲーム");
+    // No window manager, so no frame: a 650 x 480 client area centred on the 1280 x 1024 screen.
+    const auto geometry = Sh(w.display, "xdotool getwindowgeometry --shell " + w.id);
+    ASSERT_TRUE(geometry);
+    for (const char* expect : {"WIDTH=650", "HEIGHT=480", "X=315", "Y=272"}) {
+        EXPECT_NE(geometry->find(expect), std::string::npos) << expect << " in " << *geometry;
+    }
+
+    // The title picture, frozen so that a slow screenshot still catches the opening.
+    const Picture opening = OpeningFrame();
+    EXPECT_TRUE(PollUntil(
+        [&] {
+            game.Signal(SIGSTOP);
+            const std::optional<Picture> shot = w.Shot();
+            game.Signal(SIGCONT);
+            return shot && *shot == opening;
+        },
+        20))
+        << "the window never showed the title picture";
+
+    ASSERT_TRUE(w.Key("Escape"));
+    ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(w); }, 20)) << "no question after Escape";
+    ASSERT_TRUE(w.Key("n"));
+    EXPECT_TRUE(PollUntil([&] { return !ShowsQuestion(w); }, 20)) << "No left the question up";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(game.Running()) << "No ended the game";
+
+    ASSERT_TRUE(w.Key("Escape"));
+    ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(w); }, 20)) << "no question after Escape";
+    ASSERT_TRUE(w.Key("Return"));  // Yes, the default
+    const auto sent = Clock::now();
+    const std::optional<int> status = game.WaitExit(30);
+    const double seconds = std::chrono::duration<double>(Clock::now() - sent).count();
+    ASSERT_TRUE(status) << "Yes did not end the game";
+    EXPECT_EQ(*status, 0);
+    EXPECT_LT(seconds, 1.0);
+}
+
+TEST(Window, CloseRequestAsksTheQuestionAndAClickAnswers) {
+    REQUIRE_XVFB();
+    Started s("zelpha-close");
+    ASSERT_FALSE(s.xvfb.Display().empty()) << "Xvfb did not start";
+    ASSERT_TRUE(s.window) << "no window";
+    const GameWindow& w = *s.window;
+    Process& game = *s.game;
+
+    // SDL turns SIGTERM into a close request, as the close button would.
+    game.Signal(SIGTERM);
+    ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(w); }, 20)) << "no question after SIGTERM";
+    game.Signal(SIGTERM);  // asked again while open: the question stays
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(ShowsQuestion(w));
+
+    QuitDialog dialog;
+    dialog.Layout(650, 480);
+    const Rect no = dialog.ButtonRect(DialogButton::No);
+    ASSERT_TRUE(Sh(w.display, "xdotool mousemove --window " + w.id + " " +
+                                  std::to_string(no.x + no.w / 2) + " " +
+                                  std::to_string(no.y + no.h / 2) + " click 1"));
+    EXPECT_TRUE(PollUntil([&] { return !ShowsQuestion(w); }, 20)) << "the click left the question up";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(game.Running()) << "No ended the game";
+
+    game.Signal(SIGTERM);
+    ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(w); }, 20)) << "no question after SIGTERM";
+    ASSERT_TRUE(w.Key("y"));
+    const std::optional<int> status = game.WaitExit(30);
+    ASSERT_TRUE(status) << "Yes did not end the game";
+    EXPECT_EQ(*status, 0);
+}
+
+// A broken start says what is wrong in one line and opens no window. The
+// pictures are checked first: with a picture missing the display is never
+// asked for.
+TEST(Window, StartupErrorsAreOneLineAndStatusOne) {
+    struct Case {
+        const char* missing;  // file taken out of the assets folder, or ""
+        const char* named;    // what the line must name
+    };
+    const Case cases[] = {{"", "display"}, {"chr.png", "chr.png"}, {"icon.png", "icon.png"}};
+    for (const Case& c : cases) {
+        Scratch scratch("zelpha-start");
+        const fs::path bin = scratch.dir / "bin";
+        fs::create_directories(bin);
+        fs::copy_file(kGame, bin / "zelpha");
+        fs::copy(ZELPHA_BINARY_DIR "/assets", bin / "assets", fs::copy_options::recursive);
+        if (*c.missing) fs::remove(bin / "assets" / c.missing);
+
+        Process game({(bin / "zelpha").string()}, GameEnv("", scratch.dir), scratch.dir,
+                     scratch.dir / "stderr.txt");
+        const std::optional<int> status = game.WaitExit(60);
+        ASSERT_TRUE(status) << c.named;
+        EXPECT_EQ(*status, 1) << c.named;
+        const std::vector<std::string> lines = Lines(scratch.dir / "stderr.txt");
+        ASSERT_EQ(lines.size(), 1u) << c.named;
+        EXPECT_EQ(lines[0].rfind("zelpha: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
+    }
+}
+
+}  // namespace
