@@ -237,6 +237,7 @@ bool SdlHost::AskQuit() {
     while (answer == DialogAnswer::None) {
         SDL_Event e;
         if (!SDL_WaitEvent(&e)) return false;  // the event queue broke: keep playing
+        bool redraw = true;
         switch (e.type) {
         case SDL_KEYDOWN:
             answer = dialog.Press(DialogKeyOf(e.key.keysym.sym), e.key.repeat != 0);
@@ -250,9 +251,11 @@ bool SdlHost::AskQuit() {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized = true;
             break;
-        default: break;  // a close request while asking: the question stays open
+        default:  // mouse moves, key releases; a close request while asking keeps the question open
+            redraw = false;
+            break;
         }
-        if (answer == DialogAnswer::None) draw();
+        if (answer == DialogAnswer::None && redraw) draw();
     }
     if (resized) g.Resize();
     Show(g.window);
