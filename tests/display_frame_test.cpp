@@ -126,6 +126,31 @@ TEST_F(DiveFrame, BombsAreRedDiscsWithAnOliveRim) {
     EXPECT_EQ(Shown(g, 649, 150), kRed);
 }
 
+// Every pixel of the two strips names its column and row, so the frame tells
+// which part of which strip landed where.
+TEST_F(DiveFrame, StripsLaySeaBedAndSurfaceAtTheirRoundedX) {
+    auto mark = [](Picture& pic, int tag) {
+        for (int y = 0; y < pic.Height(); ++y)
+            for (int x = 0; x < pic.Width(); ++x) pic.Set(x, y, Rgb(x & 0xFF, y, tag + (x >> 8)));
+    };
+    Picture& map = g.pics.map.picture;
+    Picture& nami = g.pics.nami.picture;
+    mark(map, 50);
+    mark(nami, 100);
+    s.DiverY = 150;
+    s.StripX = {0, -318.5, 1.5, 321.5};  // halves to even: -318, 2, 322
+    DrawDive(g);
+    EXPECT_EQ(Shown(g, 1, 273), map.At(319, 0));
+    EXPECT_EQ(Shown(g, 2, 273), map.At(0, 0));
+    EXPECT_EQ(Shown(g, 321, 299), map.At(319, 26));
+    EXPECT_EQ(Shown(g, 322, 273), map.At(0, 0));
+    EXPECT_EQ(Shown(g, 2, 20), nami.At(0, 84));  // the dive's surface is nami's third strip
+    EXPECT_EQ(Shown(g, 1, 31), nami.At(319, 95));
+    EXPECT_EQ(Shown(g, 641, 31), nami.At(319, 95));
+    for (int y : {32, 272}) EXPECT_EQ(Shown(g, 2, y), kBlue) << "water at y " << y;
+    EXPECT_EQ(Shown(g, 645, 273), kBlue) << "no strip reaches past 641";
+}
+
 TEST_F(DiveFrame, RescueBoatSlidesInOverTheSurface) {
     const Colour hull = Rgb(7, 8, 9);
     PaintCells(g.pics.hune, {hull});
