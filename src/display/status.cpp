@@ -8,7 +8,10 @@ namespace {
 constexpr int kBarX = 320;
 constexpr int kBarHeight = 16;
 
-// Real division, each component then rounded halves to even.
+// The bars fade from pale to dark red. Each component is worked out in
+// reals and rounded once, halves to even: the red rounds 127 + (v + 1) / 2
+// as a whole, which gives 254 at v 254, where 127 plus a rounded half would give 255.
+int Red(int v) { return RoundPixel(127 + (v + 1) / 2.0); }
 int Half(int v) { return RoundPixel((v + 1) / 2.0); }
 
 void DrawBar(Game& g, Picture& swatch, Colour colour, int width, int y) {
@@ -18,9 +21,9 @@ void DrawBar(Game& g, Picture& swatch, Colour colour, int width, int y) {
 
 }  // namespace
 
-Colour StaminaColour(int v) { return Rgb(RoundPixel(127 + (v + 1) / 2.0), v, Half(v)); }
+Colour StaminaColour(int v) { return Rgb(Red(v), v, Half(v)); }
 
-Colour OxygenColour(int v) { return Rgb(RoundPixel(127 + (v + 1) / 2.0), v, v); }
+Colour OxygenColour(int v) { return Rgb(Red(v), v, v); }
 
 std::string DistanceText(int metres) { return "距離     " + std::to_string(metres) + "ｍ"; }
 

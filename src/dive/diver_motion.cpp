@@ -6,7 +6,8 @@ namespace {
 
 constexpr double kMetre = 32;         // pixels scrolled per metre
 constexpr double kWaveStep = 0.1;     // radians per tick
-constexpr double kWaveWrap = 360;     // compared as radians, as the game always has
+// Radians compared with 360 on purpose: the wrap comes once every 3600 ticks.
+constexpr double kWaveWrap = 360;
 constexpr double kStripWidth = 320;
 constexpr int kStripCount = 3;
 
