@@ -168,6 +168,15 @@ TEST_F(DiveFrame, RescueBoatSlidesInOverTheSurface) {
         }
         EXPECT_NE(Shown(g, 100, 32), hull);  // only the hull's lowest 32 rows reach in
     }
+    // The boat lies beneath the status texts: "体力" shows white over the hull.
+    int white = 0, hullLeft = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 260; x < 300; ++x) {
+            white += Shown(g, x, y) == kWhite;
+            hullLeft += Shown(g, x, y) == hull;
+        }
+    EXPECT_GT(white, 0);
+    EXPECT_GT(hullLeft, 0);
 }
 
 TEST_F(DiveFrame, LaterLayersPaintOverEarlierOnes) {
