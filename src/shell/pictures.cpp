@@ -32,7 +32,9 @@ constexpr std::array<SheetLayout, 23> kTable{{
 }};
 
 std::string Where(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    std::ostringstream out;
+    out << "(" << x << ", " << y << ")";
+    return out.str();
 }
 
 std::string CheckMasks(const SheetLayout& l, const Picture& p) {

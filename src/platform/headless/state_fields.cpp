@@ -50,7 +50,10 @@ std::string StateJson(const Game& g) {
     std::string out = "{";
     auto array = [](const auto& values) {
         std::string text = "[";
-        for (std::size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + Real(values[i]);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i) text += ',';
+            text += Real(values[i]);
+        }
         return text + "]";
     };
     for (const StateField& f : StateFields()) {
