@@ -133,3 +133,21 @@ TEST(Raster, CirclesAreOutlinedAndFilledRed) {
     DrawCircle(p, -3, -3, 5, kBlue, kRed);  // clipped, no harm
     EXPECT_EQ(p.At(0, 0), kRed);
 }
+
+TEST(Raster, LinesLeaveOutTheirEndPoint) {
+    struct Case { int x1, y1, x2, y2; int drawn; } cases[] = {
+        {1, 2, 6, 2, 5}, {6, 2, 1, 2, 5}, {3, 0, 3, 7, 7}, {0, 0, 4, 4, 4}, {2, 2, 2, 2, 0},
+    };
+    for (const auto& c : cases) {
+        Picture p(8, 8, kBlack);
+        DrawLine(p, c.x1, c.y1, c.x2, c.y2, kWhite);
+        int white = 0;
+        for (Colour px : p.Pixels()) white += px == kWhite;
+        SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2);
+        EXPECT_EQ(white, c.drawn);
+        EXPECT_EQ(p.At(c.x2, c.y2), kBlack);
+        if (c.drawn > 0) {
+            EXPECT_EQ(p.At(c.x1, c.y1), kWhite);
+        }
+    }
+}

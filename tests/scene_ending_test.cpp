@@ -58,6 +58,31 @@ TEST(EndingScene, ChestRidesAThirdOfTheSwellWhileTheyLiftIt) {
     }
 }
 
+// The line is aimed at the row just below the 32-pixel chest: the chest
+// hides it from its top edge down, and nothing of it shows beneath.
+TEST(EndingScene, LineEndsInsideTheLiftedChest) {
+    struct Case { int tick; int lineX; } cases[] = {
+        {900, 374},  // row 15: the bow rod, the chest hanging at (360, 240)
+        {941, 382},  // row 17's first tick: the rod in the sidekick's hands at 316
+        {960, 496},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("tick " + std::to_string(c.tick));
+        BlockRun run;
+        StartEnding(run);
+        Ticks(run, c.tick - 502);
+        const int swell = NextSwell(run.game());
+        Ticks(run, 1);
+        const Picture& f = run.game().off.pic;
+        const int tipY = RoundPixel(200 + swell / 2.0);
+        EXPECT_EQ(f.At(c.lineX, tipY), kWhite);
+        EXPECT_EQ(f.At(c.lineX, 239), kWhite);
+        EXPECT_EQ(f.At(c.lineX, 240), kChestColour);
+        EXPECT_EQ(f.At(c.lineX, 271), kChestColour);
+        EXPECT_EQ(f.At(c.lineX, 272), kCyan);
+    }
+}
+
 // From tick 1031 every clear shows the house; the sea is drawn over it on
 // that tick only.
 TEST(EndingScene, HouseShowsFromTick1031) {

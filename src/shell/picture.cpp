@@ -60,13 +60,15 @@ void Blit(Picture& dst, int dx, int dy, const Picture& src, Rect from, RasterOp 
 }
 
 void DrawLine(Picture& pic, int x1, int y1, int x2, int y2, Colour c) {
-    // Bresenham; both end points are drawn.
+    // Bresenham, without the end point: a fishing line that ends one row
+    // below a catch is hidden by it, and a line drawn on from a rod's tip
+    // does not plot the tip twice.
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        pic.Plot(x1, y1, c);
         if (x1 == x2 && y1 == y2) break;
+        pic.Plot(x1, y1, c);
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x1 += sx; }
         if (e2 <= dx) { err += dx; y1 += sy; }

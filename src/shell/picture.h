@@ -72,6 +72,7 @@ private:
 void Blit(Picture& dst, int dx, int dy, const Picture& src, Rect from, RasterOp op);
 
 // Shapes, clipped to the picture.
+// A line from (x1, y1) up to but not including (x2, y2).
 void DrawLine(Picture& pic, int x1, int y1, int x2, int y2, Colour c);
 void DrawBox(Picture& pic, int x1, int y1, int x2, int y2, Colour c);  // outline, corners inclusive
 // A circle of the given radius: outline in `outline`, inside filled with `fill`.
