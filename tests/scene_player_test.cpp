@@ -97,3 +97,52 @@ TEST(ScenePlayer, NoInsetLeavesTheFramesOwnPicture) {
                          run.game().pics.waku.picture, kPictureWindowX, kPictureWindowY - 300,
                          kInsetWidth, kInsetHeight));
 }
+
+// Every sea tick the waves run 6 to the left; a strip at -320 or beyond
+// comes back 960 further right.
+TEST(ScenePlayer, WavesRunLeftAndWrapAtMinus320) {
+    struct Case { double before, after; } cases[] = {
+        {-314, 640}, {-313, -319}, {-320.5, 633.5}, {0, -6}, {640, 634},
+    };
+    for (const Case& c : cases) {
+        test::Run run;
+        StartFailure(run);
+        run.Do("set StripX[2] " + std::to_string(c.before) + "\n");
+        Ticks(run, 1);
+        EXPECT_DOUBLE_EQ(run.state().StripX[2], c.after) << c.before;
+    }
+}
+
+// The rod runs up to its tip, where the white line starts down; the tip
+// jerks with twice the swell while the bite is on, and half of it after.
+TEST(ScenePlayer, RodTipFollowsTheSwell) {
+    struct Case {
+        const char* scene;
+        int ticks;
+        int tipX, tipBase;
+        double perSwell;
+        int rodSide;  // where the rod comes from: +1 right, -1 left
+    } cases[] = {
+        {"failure", 10, 60, 208, 2, +1},    // the bite
+        {"failure", 60, 60, 200, 0.5, +1},  // reeling in
+        {"failure", 120, 60, 200, 0.5, +1}, // the captain hangs
+        {"ending", 10, 374, 200, 0.5, -1},  // the bow rod
+        {"ending", 450, 442, 200, 0.5, -1}, // tick 951: in the sidekick's hands at 376
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.ticks));
+        BlockRun run;
+        if (c.scene == std::string("failure")) StartFailure(run);
+        else StartEnding(run);
+        Ticks(run, c.ticks - 1);
+        const int swell = NextSwell(run.game());
+        Ticks(run, 1);
+        const Picture& f = run.game().off.pic;
+        const int tipY = RoundPixel(c.tipBase + c.perSwell * swell);
+        EXPECT_EQ(f.At(c.tipX, tipY), kWhite);
+        EXPECT_EQ(f.At(c.tipX, tipY + 10), kWhite);
+        EXPECT_EQ(f.At(c.tipX, tipY - 1), kCyan);
+        const int rodX = c.tipX + c.rodSide;
+        EXPECT_TRUE(f.At(rodX, tipY) == kRed || f.At(rodX, tipY + 1) == kRed);
+    }
+}

@@ -15,7 +15,51 @@ std::string Sounds(test::Run& run) {
     return out;
 }
 
+// A window whose frame is 8 pixels wide and 30 high in all, on a screen
+// whose free space halves to .5 on both axes.
+struct FramedHost : Host {
+    static constexpr int kFrameW = 8, kFrameH = 30;
+    WindowMetrics metrics{640, 400, 640 + kFrameW, 400 + kFrameH, 1367, 769};
+    int left = 0, top = 0;
+    std::vector<std::string> sounds;
+
+    WindowMetrics Window() override { return metrics; }
+    void PlaceWindow(int outerWidth, int outerHeight, int l, int t) override {
+        metrics.outerWidth = outerWidth;
+        metrics.outerHeight = outerHeight;
+        metrics.clientWidth = outerWidth - kFrameW;
+        metrics.clientHeight = outerHeight - kFrameH;
+        left = l;
+        top = t;
+    }
+    void Play(std::string_view name, PlayMode) override { sounds.emplace_back(name); }
+    bool AskQuit() override { return false; }
+    Date Today() override { return {}; }
+    TextRasterizer& Text() override { return test::Fonts(); }
+};
+
 }  // namespace
+
+TEST(NewGame, TakesItsThirtyDrawsInOrder) {
+    test::Run run;
+    const GameState& s = run.state();
+    Random r;  // a program start's sequence
+    for (int slot = 1; slot <= 12; ++slot) {
+        const double x = std::floor(650 + r.Next() * 1300);
+        const double y = std::floor(r.Next() * 273);
+        // Slots 1 to 3 then take the intro's actors; only the boat keeps its y.
+        if (slot > 3) {
+            EXPECT_EQ(s.ObjX[slot], x) << "bomb " << slot;
+        }
+        if (slot > 2) {
+            EXPECT_EQ(s.ObjY[slot], y) << "bomb " << slot;
+        }
+    }
+    struct Case { int slot; double base, span; } ys[] = {
+        {14, 0, 50}, {15, 100, 142}, {16, 100, 142}, {17, 0, 50}, {19, 0, 242}, {20, 0, 6},
+    };
+    for (const Case& c : ys) EXPECT_EQ(s.ObjY[c.slot], std::floor(c.base + r.Next() * c.span)) << c.slot;
+}
 
 TEST(NewGame, StartsTheSameWayEveryProgramStart) {
     test::Run a, b;
@@ -169,6 +213,33 @@ TEST(Window, PresentLandsByTheOuterSizeAndResizeBlanks) {
     EXPECT_EQ(g.window.At(20 + 649, 449), Rgb(1, 2, 3));
     EXPECT_EQ(g.window.At(20 + 650, 449), kBlack);  // off's last 7 columns stay hidden
     EXPECT_EQ(g.window.At(20, 450), kBlack);
+}
+
+// The frame keeps its own size: the client area becomes 650 x 480, the
+// window is centred by its outer size, and pictures land by the outer size.
+TEST(Window, SizedCentredAndDrawnIntoByTheOuterSize) {
+    FramedHost host;
+    Game g(host, test::GamePictures());
+    g.Start();
+    EXPECT_EQ(host.metrics.outerWidth, 658);
+    EXPECT_EQ(host.metrics.outerHeight, 510);
+    EXPECT_EQ(host.left, 354);  // (1367 - 658) / 2 = 354.5
+    EXPECT_EQ(host.top, 130);   // (769 - 510) / 2 = 129.5
+    EXPECT_EQ(g.window.Width(), 650);
+    EXPECT_EQ(g.window.Height(), 480);
+
+    // The title at (658 / 2 - 160, 510 / 2 - 120).
+    const Picture& title = g.pics.OPEN_P.picture;
+    EXPECT_EQ(g.window.At(169, 135), title.At(0, 0));
+    EXPECT_EQ(g.window.At(169 + 319, 135 + 239), title.At(319, 239));
+    // A frame at (658 / 2 - 330, 510 / 2 - 240): off's column 1 lands at x 0.
+    g.off.SetBackColour(Rgb(1, 2, 3));
+    g.off.pic.Set(1, 0, Rgb(9, 9, 9));
+    g.Present();
+    EXPECT_EQ(g.window.At(0, 15), Rgb(9, 9, 9));
+    EXPECT_EQ(g.window.At(0, 14), kBlack);
+    EXPECT_EQ(g.window.At(648, 15 + 449), Rgb(1, 2, 3));
+    EXPECT_EQ(g.window.At(649, 15), kBlack);
 }
 
 TEST(Text, EachLineIsRasterisedOnce) {
