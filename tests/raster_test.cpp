@@ -150,4 +150,11 @@ TEST(Raster, LinesLeaveOutTheirEndPoint) {
             EXPECT_EQ(p.At(c.x1, c.y1), kWhite);
         }
     }
+    // Each side starts where the last one stopped: a box is closed at all four corners.
+    Picture p(8, 8, kBlack);
+    DrawBox(p, 1, 2, 6, 5, kWhite);
+    int white = 0;
+    for (Colour px : p.Pixels()) white += px == kWhite;
+    EXPECT_EQ(white, 2 * 6 + 2 * 2);
+    for (auto [x, y] : {std::pair{1, 2}, {6, 2}, {6, 5}, {1, 5}}) EXPECT_EQ(p.At(x, y), kWhite);
 }
