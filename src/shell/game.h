@@ -82,6 +82,8 @@ private:
 
 // Starts a game: the opening, a fresh state and the world's start layout.
 void NewGame(Game& g);
+// Places bombs 1 to 12 right of the picture, x then y for each: 24 draws.
+void ScatterBombs(Game& g);
 void StartOpening(Game& g);
 void OpeningTick(Game& g);
 

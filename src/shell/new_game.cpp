@@ -1,6 +1,15 @@
 #include <cmath>
 
+#include "dive/slots.h"
 #include "shell/game.h"
+
+void ScatterBombs(Game& g) {
+    GameState& s = g.state;
+    for (int slot = kSlotFirstBomb; slot <= kSlotLastBomb; ++slot) {
+        s.ObjX[slot] = std::floor(650 + g.random.Next() * 1300);
+        s.ObjY[slot] = std::floor(g.random.Next() * 273);
+    }
+}
 
 void NewGame(Game& g) {
     StartOpening(g);
@@ -30,11 +39,8 @@ void NewGame(Game& g) {
     // The world's start layout. Thirty draws, in this order: x then y of
     // every bomb, then the y of the submarine, shark, fish, octopus,
     // jellyfish and kelp.
+    ScatterBombs(g);
     auto r = [&g] { return g.random.Next(); };
-    for (int slot = 1; slot <= 12; ++slot) {
-        s.ObjX[slot] = std::floor(650 + r() * 1300);
-        s.ObjY[slot] = std::floor(r() * 273);
-    }
     s.ObjX[13] = 750;  s.ObjY[13] = 150;
     s.ObjX[14] = 650;  s.ObjY[14] = std::floor(r() * 50);
     s.ObjX[15] = -64;  s.ObjY[15] = std::floor(100 + r() * 142);

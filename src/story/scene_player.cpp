@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "dive/slots.h"
 #include "shell/game.h"
@@ -35,10 +34,7 @@ void DrawSceneInset(Game& g, int slot) {
 // The diver takes over: the intro's actors give their slots back to the bombs.
 void StartDive(Game& g) {
     GameState& s = g.state;
-    for (int slot = kSlotFirstBomb; slot <= kSlotLastBomb; ++slot) {
-        s.ObjX[slot] = std::floor(650 + g.random.Next() * 1300);
-        s.ObjY[slot] = std::floor(g.random.Next() * 273);
-    }
+    ScatterBombs(g);
     s.ObjX[kSlotFirstBomb] = 662;  // bomb 1 scrolls in first
     s.DiverSpeedX = 0;
     s.DiverSpeedY = -10;
