@@ -60,9 +60,8 @@ void Blit(Picture& dst, int dx, int dy, const Picture& src, Rect from, RasterOp 
 }
 
 void DrawLine(Picture& pic, int x1, int y1, int x2, int y2, Colour c) {
-    // Bresenham, without the end point: a fishing line that ends one row
-    // below a catch is hidden by it, and a line drawn on from a rod's tip
-    // does not plot the tip twice.
+    // Bresenham, leaving out the end point: the fishing line is aimed at the
+    // row just below the catch and must stop inside it.
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
