@@ -136,6 +136,12 @@ TEST(Opening, TitlePictureSitsInTheMiddleOnBlack) {
     EXPECT_EQ(w.At(165 + 319, 120 + 239), title.At(319, 239));
     EXPECT_EQ(w.At(164, 120), kBlack);
     EXPECT_EQ(w.At(165 + 320, 120), kBlack);
+    // A resize blanks the window; the next tick puts the title in the new middle.
+    run.Do("tick 3\nresize 801 600\n");
+    EXPECT_EQ(w.At(165, 120), kBlack);
+    run.Do("tick\n");
+    EXPECT_EQ(w.At(240, 180), title.At(0, 0));  // 801 / 2 - 160 = 240.5 goes to 240
+    EXPECT_EQ(w.At(165, 120), kBlack);
 }
 
 TEST(Opening, AnyKeyOrClickSkipsToItsLastTick) {
