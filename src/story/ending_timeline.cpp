@@ -6,8 +6,8 @@ namespace {
 constexpr Paint kCaptainOnDeck = Rocking(kCaptain, &Pictures::cap, 0);
 constexpr Paint kSidekickAhead = Rocking(kSidekick, &Pictures::man, 0);
 constexpr Paint kSidekickBack = Rocking(kSidekick, &Pictures::man, 32);
-constexpr Paint kBowRod = RodAnd(Rod::BowTo300);
-constexpr Paint kReeling = RodAnd(Rod::BowToCatch);
+constexpr Paint kBowRod = RodAndLine(Rod::BowTo300);
+constexpr Paint kReeling = RodAndLine(Rod::BowToCatch);
 
 // At home the chest stands between them; nobody rocks any more.
 const std::vector<Paint> kAtHome{kChest, Still(kCaptain, &Pictures::cap, 0),
@@ -101,7 +101,7 @@ const std::vector<SceneRow>& EndingTimeline() {
         // Everything sails off to the right, the rod in the sidekick's hands.
         {.first = 941, .last = 1030,
          .moves = {AddX(kCatch, 6), AddX(kCaptain, 6), AddX(kSidekick, 6), AddX(kBoat, 6)},
-         .paints = {RodAnd(Rod::WithSidekick), kChest, kCaptainOnDeck, kSidekickAhead},
+         .paints = {RodAndLine(Rod::WithSidekick), kChest, kCaptainOnDeck, kSidekickAhead},
          .lines = {"ポーク＆田吾作", "（歌）", "「おいらは～、海賊～、その実態は～、",
                    "　田舎の～、第一次産業者～。」"},
          .focus = kCaptain},

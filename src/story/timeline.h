@@ -61,7 +61,7 @@ constexpr Paint Rocking(int slot, Sheet Pictures::*sheet, int srcX) {
 constexpr Paint Still(int slot, Sheet Pictures::*sheet, int srcX) {
     return {Paint::Still, slot, sheet, srcX};
 }
-constexpr Paint RodAnd(Rod rod) { return {Paint::Line, 0, nullptr, 0, rod}; }
+constexpr Paint RodAndLine(Rod rod) { return {Paint::Line, 0, nullptr, 0, rod}; }
 constexpr Paint kSubmarine{Paint::Submarine, kCatch};
 constexpr Paint kChest{Paint::Chest, kCatch};
 constexpr Paint kChestOnSwell{Paint::ChestOnSwell, kCatch};
