@@ -58,7 +58,9 @@ TEST(NewGame, TakesItsThirtyDrawsInOrder) {
     struct Case { int slot; double base, span; } ys[] = {
         {14, 0, 50}, {15, 100, 142}, {16, 100, 142}, {17, 0, 50}, {19, 0, 242}, {20, 0, 6},
     };
-    for (const Case& c : ys) EXPECT_EQ(s.ObjY[c.slot], std::floor(c.base + r.Next() * c.span)) << c.slot;
+    for (const Case& c : ys) {
+        EXPECT_EQ(s.ObjY[c.slot], std::floor(c.base + r.Next() * c.span)) << c.slot;
+    }
 }
 
 TEST(NewGame, StartsTheSameWayEveryProgramStart) {
