@@ -86,18 +86,8 @@ inline Pictures BlockArt() {
 }
 
 // A runner like test::Run, on BlockArt.
-struct BlockRun {
-    std::ostringstream out;
-    Replay replay{BlockArt(), test::Fonts(), out};
-
-    Game& game() { return replay.game(); }
-    GameState& state() { return replay.game().state; }
-    HeadlessHost& host() { return replay.host(); }
-    void Do(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream err;
-        if (replay.Run(in, err) != 0) throw std::runtime_error(err.str());
-    }
+struct BlockRun : test::Run {
+    BlockRun() : test::Run(BlockArt()) {}
 };
 
 }  // namespace scene_test

@@ -22,10 +22,13 @@ inline const Pictures& GamePictures() {
     return pictures;
 }
 
-// A started game (its opening running) with a script runner around it.
+// A started game (its opening running) with a script runner around it;
+// on the game's own pictures unless a test brings its own.
 struct Run {
+    explicit Run(Pictures pictures = GamePictures()) : replay(std::move(pictures), Fonts(), out) {}
+
     std::ostringstream out;
-    Replay replay{GamePictures(), Fonts(), out};
+    Replay replay;
 
     Game& game() { return replay.game(); }
     GameState& state() { return replay.game().state; }

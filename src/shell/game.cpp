@@ -91,8 +91,6 @@ void Game::SizeWindowToHost() {
     window.Resize(m.clientWidth, m.clientHeight, kBlack);
 }
 
-void Game::ClearWindow() { window.Fill(kBlack); }
-
 void Game::Present() {
     const WindowMetrics m = host.Window();
     const int x = RoundPixel(m.outerWidth / 2.0 - 330);

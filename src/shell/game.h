@@ -64,7 +64,6 @@ public:
     void Present();  // off's 650 x 450 frame into the window at (W/2 - 330, H/2 - 240)
     void CopyToWindow(const Picture& src, int x, int y);
     void WriteOnWindow(int x, int y, const std::string& utf8);  // red, the window's font
-    void ClearWindow();
     void SizeWindowToHost();  // the window picture follows the host's client size
 
     // --- the end ---

@@ -52,7 +52,6 @@ public:
     }
 
     void Line(int x1, int y1, int x2, int y2, Colour c) { DrawLine(pic, x1, y1, x2, y2, c); }
-    void Box(int x1, int y1, int x2, int y2, Colour c) { DrawBox(pic, x1, y1, x2, y2, c); }
     // Circles on `off` are always filled with its fill colour, red.
     void Circle(int cx, int cy, int radius, Colour outline) {
         DrawCircle(pic, cx, cy, radius, outline, kFill);
