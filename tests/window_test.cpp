@@ -164,6 +164,53 @@ TEST(Window, CloseRequestAsksTheQuestionAndAClickAnswers) {
     EXPECT_EQ(*status, 0);
 }
 
+// Real presses during a dive: the diver swims, so the distance line and the
+// frame change. Any key skips the opening and then the intro.
+TEST(Window, MashingSpaceDuringTheDiveSwimsForward) {
+    REQUIRE_XVFB();
+    Started s("zelpha-dive");
+    ASSERT_FALSE(s.xvfb.Display().empty()) << "Xvfb did not start";
+    ASSERT_TRUE(s.window) << "no window";
+    const GameWindow& w = *s.window;
+
+    // A full stamina bar at the top right tells that the dive has begun. With
+    // no frame the picture sits 5 pixels left of the window's edge.
+    const int barX = 320 - 5 + 100;
+    const Colour fullStamina = Rgb(254, 254, 128);
+    auto diving = [&] {
+        const std::optional<Picture> shot = w.Shot();
+        return shot && shot->Width() == 650 && shot->At(barX, 8) == fullStamina;
+    };
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            w.Key("space");  // skips whatever is on: opening, then intro
+            return PollUntil(diving, 1);
+        },
+        40))
+        << "the dive never began";
+
+    // The distance line, "距離     0ｍ", at (260, 32) of the play picture.
+    const Rect distance{260 - 5, 32, 140, 20};
+    auto crop = [&](const Picture& shot) {
+        Picture part(distance.w, distance.h);
+        Blit(part, 0, 0, shot, distance, RasterOp::Copy);
+        return part;
+    };
+    const std::optional<Picture> before = w.Shot();
+    ASSERT_TRUE(before);
+
+    // Press and release again and again, each press soon after a release.
+    std::string mash = "xdotool";
+    for (int i = 0; i < 40; ++i) mash += " keydown space sleep 0.03 keyup space sleep 0.03";
+    ASSERT_TRUE(Sh(w.display, mash));
+
+    const std::optional<Picture> after = w.Shot();
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(*after == *before) << "the frame did not change";
+    EXPECT_FALSE(crop(*after) == crop(*before)) << "the distance did not grow";
+    EXPECT_TRUE(s.game->Running());
+}
+
 // A broken start says what is wrong in one line and opens no window. The
 // pictures are checked first: with a picture missing the display is never
 // asked for.
