@@ -1,11 +1,13 @@
 # Sourced by ./play and ./run-tests: installs what is missing from Debian's
 # packages, then builds into build/. Quick when nothing changed.
 
-# Usage: prepare [extra packages...]
+# Usage: prepare "PACKAGES..." [cmake --build arguments...]
+# The packages the game needs come first, then the extra ones given.
 prepare() {
     local packages=(g++ cmake make pkg-config
         libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
-        fonts-ipafont-mincho fonts-ipafont-gothic "$@")
+        fonts-ipafont-mincho fonts-ipafont-gothic $1)
+    shift
     local missing=()
     local p
     for p in "${packages[@]}"; do
@@ -20,8 +22,8 @@ prepare() {
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
     fi
-    if [ ! -f build/CMakeCache.txt ]; then
-        cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    fi
-    cmake --build build -j "$(nproc)"
+    # Configured every time (it takes a moment), so packages installed since
+    # the last build, GoogleTest above all, are found.
+    cmake -S . -B build --log-level=WARNING > /dev/null
+    cmake --build build -j "$(nproc)" "$@"
 }
