@@ -49,7 +49,10 @@ TEST(Replay, AnswersLineByLineAndEndsWithZero) {
 
 TEST(Replay, BadLinesStopWithStatusTwoAndTheLineNumber) {
     const char* bad[] = {"jump\n", "tick x\n", "down shift\n", "set Nothing 1\n", "timer 6\n",
-                         "set ObjX[21] 1\n", "set Stamina 1.5\n", "date 13-01-2026\n", "answer maybe\n"};
+                         "set ObjX[21] 1\n", "set Stamina 1.5\n", "date 13-01-2026\n", "answer maybe\n",
+                         // no int holds it; nor any JSON number; an index that wraps to 3
+                         "set Stamina 1e300\n", "set DiverY nan\n", "set DiverY -inf\n",
+                         "set ObjX[4294967299] 1\n"};
     for (const char* line : bad) {
         const Result r = RunProgram(kReplay, std::string("tick\n") + line + "state\n");
         EXPECT_EQ(r.status, 2) << line;

@@ -1,6 +1,7 @@
 #include "platform/headless/replay.h"
 
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -24,11 +25,12 @@ bool ParseInt(const std::string& text, long& value) {
     return ec == std::errc() && ptr == end;
 }
 
+// A finite real: nan and inf are no value of the game's, and no JSON either.
 bool ParseReal(const std::string& text, double& value) {
     try {
         std::size_t used = 0;
         value = std::stod(text, &used);
-        return used == text.size();
+        return used == text.size() && std::isfinite(value);
     } catch (...) {
         return false;
     }
@@ -144,7 +146,7 @@ std::string Replay::Execute(const std::string& line) {
             }
             name = name.substr(0, open);
         }
-        return SetField(g, name, static_cast<int>(index), indexed, value);
+        return SetField(g, name, index, indexed, value);
     } else if (cmd == "date") {
         Date date;
         if (args != 1 || !ParseDate(w[1], date)) return bad();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -75,12 +76,12 @@ std::string StateJson(const Game& g) {
     return out;
 }
 
-std::string SetField(Game& g, const std::string& name, int index, bool indexed, double value) {
+std::string SetField(Game& g, const std::string& name, long index, bool indexed, double value) {
     for (const StateField& f : StateFields()) {
         if (name != f.name) continue;
         auto setArray = [&](auto& values) -> std::string {
             if (!indexed) return "field " + name + " needs an index";
-            if (index < 0 || index >= static_cast<int>(values.size())) {
+            if (index < 0 || index >= static_cast<long>(values.size())) {
                 return "index " + std::to_string(index) + " is outside " + name;
             }
             values[index] = value;
@@ -90,7 +91,12 @@ std::string SetField(Game& g, const std::string& name, int index, bool indexed, 
             if (indexed) return "field " + name + " has no index";
             using T = std::remove_reference_t<decltype(field)>;
             if constexpr (std::is_same_v<T, int>) {
-                if (value != std::floor(value)) return "field " + name + " takes a whole number";
+                if (value != std::floor(value) || value < std::numeric_limits<int>::min() ||
+                    value > std::numeric_limits<int>::max()) {
+                    return "field " + name + " takes a whole number from " +
+                           std::to_string(std::numeric_limits<int>::min()) + " to " +
+                           std::to_string(std::numeric_limits<int>::max());
+                }
             }
             field = static_cast<T>(value);
             return "";

@@ -22,4 +22,4 @@ const std::vector<StateField>& StateFields();
 std::string StateJson(const Game& g);
 
 // Overwrites NAME or NAME[I]; returns an error text, or "" when done.
-std::string SetField(Game& g, const std::string& name, int index, bool indexed, double value);
+std::string SetField(Game& g, const std::string& name, long index, bool indexed, double value);
