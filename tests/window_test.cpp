@@ -14,15 +14,17 @@ using namespace wintest;
 
 const std::string kGame = ZELPHA_BINARY_DIR "/zelpha";
 
-// A player's session always has a runtime folder; without one the Wayland
-// probe of SDL writes its own complaint on stderr.
+// A player's desktop session has a runtime folder; a bare console, a
+// container or ssh may have none, and no display either.
 std::vector<std::string> GameEnv(const std::string& display, const fs::path& scratch) {
-    const fs::path runtime = scratch / "run";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
-    std::vector<std::string> env{"PATH=" + std::string(std::getenv("PATH")),
-                                 "SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + runtime.string()};
-    if (!display.empty()) env.push_back("DISPLAY=" + display);
+    std::vector<std::string> env{"PATH=" + std::string(std::getenv("PATH")), "SDL_AUDIODRIVER=dummy"};
+    if (!display.empty()) {
+        const fs::path runtime = scratch / "run";
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
+        env.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+        env.push_back("DISPLAY=" + display);
+    }
     if (const char* home = std::getenv("HOME")) env.push_back("HOME=" + std::string(home));
     return env;
 }

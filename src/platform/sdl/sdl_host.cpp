@@ -51,6 +51,16 @@ bool DrawsIntoNothing() {
     return !(asked && SDL_strcasecmp(asked, driver) == 0);
 }
 
+// libwayland cannot reach a compositor without a runtime folder, and its try
+// prints a complaint of its own beside ours when there is no display at all:
+// leave Wayland out then. SDL_VIDEODRIVER, when set, still decides.
+void SkipUnreachableWayland() {
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool reachable = (runtime && runtime[0] == '/') || (wayland && wayland[0] == '/');
+    if (!reachable) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+}
+
 SDL_Surface* LoadIcon(const fs::path& file) {
     SDL_Surface* icon = IMG_Load(file.c_str());
     if (!icon) {
@@ -68,6 +78,7 @@ SDL_Surface* LoadIcon(const fs::path& file) {
 
 SdlHost::SdlHost(TextRasterizer& text, const fs::path& assetsDir) : text_(text) {
     SDL_Surface* icon = LoadIcon(assetsDir / "icon.png");
+    SkipUnreachableWayland();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         SDL_FreeSurface(icon);
         throw StartupError(std::string("cannot open a window: no display (") + SDL_GetError() + ")");
