@@ -9,11 +9,17 @@
 
 namespace {
 
+struct Wanted {
+    const char* family;
+    const char* package;
+    int pixelSize;  // the size it is opened at; any other is set when asked for
+};
+constexpr Wanted kMincho{"IPAPMincho", "fonts-ipafont-mincho", 24};
+constexpr Wanted kGothic{"IPAPGothic", "fonts-ipafont-gothic", 12};
+
 // fontconfig always answers with some font; accept it only if it is the family asked for.
-std::string FindFontFile(const char* family, const char* package) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) throw StartupError("fontconfig cannot be initialised");
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+std::string FindFontFile(FcConfig* config, const Wanted& wanted) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted.family));
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -23,50 +29,78 @@ std::string FindFontFile(const char* family, const char* package) {
         FcChar8* got = nullptr;
         FcChar8* path = nullptr;
         if (FcPatternGetString(match, FC_FAMILY, 0, &got) == FcResultMatch &&
-            std::string(reinterpret_cast<char*>(got)) == family &&
+            std::string(reinterpret_cast<char*>(got)) == wanted.family &&
             FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
             file = reinterpret_cast<char*>(path);
         }
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
     if (file.empty()) {
-        throw StartupError(std::string("font ") + family +
-                           " not found: install the Debian package " + package);
+        throw StartupError(std::string("font ") + wanted.family +
+                           " not found: install the Debian package " + wanted.package);
     }
     return file;
 }
 
+TTF_Font* Open(const std::string& file, const Wanted& wanted) {
+    TTF_Font* font = TTF_OpenFont(file.c_str(), wanted.pixelSize);
+    if (!font) {
+        throw StartupError("font " + file + " cannot be opened (" + TTF_GetError() +
+                           "): reinstall the Debian package " + wanted.package);
+    }
+    return font;
+}
+
 }  // namespace
 
-TtfText::TtfText()
-    : minchoFile_(FindFontFile("IPAPMincho", "fonts-ipafont-mincho")),
-      gothicFile_(FindFontFile("IPAPGothic", "fonts-ipafont-gothic")) {
+TtfText::TtfText() {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) throw StartupError("fontconfig cannot be initialised");
+    std::string mincho, gothic;
+    try {
+        mincho = FindFontFile(config, kMincho);
+        gothic = FindFontFile(config, kGothic);
+    } catch (...) {
+        FcConfigDestroy(config);
+        throw;
+    }
+    FcConfigDestroy(config);
+
     if (TTF_Init() != 0) throw StartupError(std::string("SDL_ttf: ") + TTF_GetError());
+    try {
+        faces_[static_cast<int>(Face::Mincho)] = Typeface{Open(mincho, kMincho), kMincho.pixelSize};
+        faces_[static_cast<int>(Face::Gothic)] = Typeface{Open(gothic, kGothic), kGothic.pixelSize};
+    } catch (...) {
+        for (Typeface& t : faces_) {
+            if (t.font) TTF_CloseFont(t.font);
+        }
+        TTF_Quit();
+        throw;
+    }
 }
 
 TtfText::~TtfText() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (Typeface& t : faces_) TTF_CloseFont(t.font);
     TTF_Quit();
 }
 
-TTF_Font* TtfText::Font(Face face, int pixelSize) {
-    auto key = std::make_pair(face, pixelSize);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    const std::string& file = face == Face::Mincho ? minchoFile_ : gothicFile_;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font) throw StartupError("font " + file + " cannot be opened: " + TTF_GetError());
-    fonts_.emplace(key, font);
-    return font;
+TTF_Font* TtfText::Sized(Face face, int pixelSize) {
+    Typeface& t = faces_[static_cast<int>(face)];
+    if (t.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(t.font, pixelSize) != 0) {
+            throw std::runtime_error("font size " + std::to_string(pixelSize) + ": " + TTF_GetError());
+        }
+        t.pixelSize = pixelSize;
+    }
+    return t.font;
 }
 
 TextBitmap TtfText::Render(Face face, int pixelSize, const std::string& utf8) {
     ++renders_;
     TextBitmap bitmap;
     if (utf8.empty()) return bitmap;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(Font(face, pixelSize), utf8.c_str(),
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(Sized(face, pixelSize), utf8.c_str(),
                                                   SDL_Color{255, 255, 255, 255});
     if (!surface) return bitmap;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -87,4 +121,4 @@ TextBitmap TtfText::Render(Face face, int pixelSize, const std::string& utf8) {
     return bitmap;
 }
 
-int TtfText::LineSkip(Face face, int pixelSize) { return TTF_FontLineSkip(Font(face, pixelSize)); }
+int TtfText::LineSkip(Face face, int pixelSize) { return TTF_FontLineSkip(Sized(face, pixelSize)); }

@@ -1,7 +1,6 @@
 #pragma once
-#include <map>
+#include <array>
 #include <string>
-#include <utility>
 
 #include "shell/text.h"
 
@@ -21,9 +20,14 @@ public:
     std::size_t Renders() const { return renders_; }
 
 private:
-    TTF_Font* Font(Face face, int pixelSize);
+    // Each typeface is opened once, at the start, and set to the size asked
+    // for: no file is opened during play, so none can fail then.
+    struct Typeface {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    TTF_Font* Sized(Face face, int pixelSize);
 
-    std::string minchoFile_, gothicFile_;
-    std::map<std::pair<Face, int>, TTF_Font*> fonts_;
+    std::array<Typeface, 2> faces_;  // by Face
     std::size_t renders_ = 0;
 };
