@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
             return replay.Run(file, std::cerr);
         }
         return replay.Run(std::cin, std::cerr);
-    } catch (const StartupError& e) {
+    } catch (const std::exception& e) {  // a StartupError above all
         std::cerr << "zelpha-replay: " << e.what() << "\n";
         return 1;
     }

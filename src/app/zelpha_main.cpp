@@ -15,7 +15,7 @@ int main() {
         SdlHost host(text, assets);
         Game game(host, std::move(pictures));
         return host.Run(game);
-    } catch (const StartupError& e) {
+    } catch (const std::exception& e) {  // a StartupError above all
         std::cerr << "zelpha: " << e.what() << std::endl;
         return 1;
     }
