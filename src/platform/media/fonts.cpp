@@ -97,7 +97,6 @@ TTF_Font* TtfText::Sized(Face face, int pixelSize) {
 }
 
 TextBitmap TtfText::Render(Face face, int pixelSize, const std::string& utf8) {
-    ++renders_;
     TextBitmap bitmap;
     if (utf8.empty()) return bitmap;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(Sized(face, pixelSize), utf8.c_str(),

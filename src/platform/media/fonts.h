@@ -17,7 +17,6 @@ public:
 
     TextBitmap Render(Face face, int pixelSize, const std::string& utf8) override;
     int LineSkip(Face face, int pixelSize) override;
-    std::size_t Renders() const { return renders_; }
 
 private:
     // Each typeface is opened once, at the start, and set to the size asked
@@ -29,5 +28,4 @@ private:
     TTF_Font* Sized(Face face, int pixelSize);
 
     std::array<Typeface, 2> faces_;  // by Face
-    std::size_t renders_ = 0;
 };
