@@ -1,7 +1,6 @@
 #include "platform/headless/headless_host.h"
 
-#include <chrono>
-#include <ctime>
+#include "platform/media/local_date.h"
 
 void HeadlessHost::PlaceWindow(int outerWidth, int outerHeight, int left, int top) {
     ResizeClient(outerWidth, outerHeight);
@@ -25,13 +24,7 @@ bool HeadlessHost::AskQuit() {
     return yes;
 }
 
-Date HeadlessHost::Today() {
-    if (date) return *date;
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return Date{local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
-}
+Date HeadlessHost::Today() { return date ? *date : LocalDate(); }
 
 const char* PlayModeName(PlayMode mode) {
     switch (mode) {

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <string>
 
+#include "platform/media/local_date.h"
 #include "platform/sdl/quit_dialog.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/tick_clock.h"
@@ -146,13 +146,6 @@ void SdlHost::PlaceWindow(int outerWidth, int outerHeight, int left, int top) {
     if (growX != 0 || growY != 0) {
         SDL_SetWindowPosition(window_, left - growX / 2 + shown.left, top - growY / 2 + shown.top);
     }
-}
-
-Date SdlHost::Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return Date{local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
 }
 
 void SdlHost::Show(const Picture& frame) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/media/local_date.h"
 #include "platform/sdl/sdl_sound.h"
 #include "shell/game.h"
 #include "shell/host.h"
@@ -30,7 +31,7 @@ public:
     void PlaceWindow(int outerWidth, int outerHeight, int left, int top) override;
     void Play(std::string_view name, PlayMode mode) override { sound_->Play(name, mode); }
     bool AskQuit() override;
-    Date Today() override;
+    Date Today() override { return LocalDate(); }
     TextRasterizer& Text() override { return text_; }
 
 private:
