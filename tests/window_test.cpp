@@ -64,36 +64,37 @@ bool ShowsQuestion(const GameWindow& w) {
     return ink > 40;
 }
 
-struct Started {
-    Scratch scratch;
-    Xvfb xvfb;
-    std::optional<Process> game;
-    std::optional<GameWindow> window;
-
-    explicit Started(const std::string& name) : scratch(name), xvfb(scratch.dir) {
-        if (xvfb.Display().empty()) return;
-        // From a folder of its own: the game needs no particular working directory.
-        game.emplace(std::vector<std::string>{kGame}, GameEnv(xvfb.Display(), scratch.dir), scratch.dir,
-                     scratch.dir / "stderr.txt");
-        window = FindGameWindow(xvfb.Display(), scratch.dir);
+// The game started under a private Xvfb, from a folder of its own (it needs
+// no particular working directory), with its window found.
+class GameOnXvfb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(OnPath("xdotool") && OnPath("import"))
+            << "xdotool and ImageMagick's import are needed beside Xvfb";
+        xvfb_.emplace(scratch_.dir);
+        ASSERT_FALSE(xvfb_->Display().empty()) << "Xvfb did not start";
+        const fs::path err = scratch_.dir / "stderr.txt";
+        game_.emplace(std::vector<std::string>{kGame}, GameEnv(xvfb_->Display(), scratch_.dir),
+                      scratch_.dir, err);
+        window_ = FindGameWindow(xvfb_->Display(), scratch_.dir);
+        ASSERT_TRUE(window_) << "no window; the game said: "
+                             << (Lines(err).empty() ? "" : Lines(err)[0]);
     }
+
+    const GameWindow& window() const { return *window_; }
+    Process& game() { return *game_; }
+
+private:
+    Scratch scratch_{"zelpha-window"};
+    std::optional<Xvfb> xvfb_;
+    std::optional<Process> game_;
+    std::optional<GameWindow> window_;
 };
 
-#define REQUIRE_XVFB()                                                     \
-    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";          \
-    if (!OnPath("xdotool") || !OnPath("import"))                           \
-        FAIL() << "xdotool and ImageMagick's import are needed beside Xvfb"
-
-TEST(Window, TitleThenEscapeNoKeepsPlayingAndYesEndsAtOnce) {
-    REQUIRE_XVFB();
-    Started s("zelpha-window");
-    ASSERT_FALSE(s.xvfb.Display().empty()) << "Xvfb did not start";
-    ASSERT_TRUE(s.window) << "no window; the game said: "
-                          << (Lines(s.scratch.dir / "stderr.txt").empty()
-                                  ? ""
-                                  : Lines(s.scratch.dir / "stderr.txt")[0]);
-    const GameWindow& w = *s.window;
-    Process& game = *s.game;
+TEST_F(GameOnXvfb, TitleThenEscapeNoKeepsPlayingAndYesEndsAtOnce) {
+    const GameWindow& w = window();
+    Process& game = this->game();
 
     EXPECT_EQ(Sh(w.display, "xdotool getwindowname " + w.id), "ZELPHAゲーム");
     // No window manager, so no frame: a 650 x 480 client area centred on the 1280 x 1024 screen.
@@ -133,13 +134,9 @@ TEST(Window, TitleThenEscapeNoKeepsPlayingAndYesEndsAtOnce) {
     EXPECT_LT(seconds, 1.0);
 }
 
-TEST(Window, CloseRequestAsksTheQuestionAndAClickAnswers) {
-    REQUIRE_XVFB();
-    Started s("zelpha-close");
-    ASSERT_FALSE(s.xvfb.Display().empty()) << "Xvfb did not start";
-    ASSERT_TRUE(s.window) << "no window";
-    const GameWindow& w = *s.window;
-    Process& game = *s.game;
+TEST_F(GameOnXvfb, CloseRequestAsksTheQuestionAndAClickAnswers) {
+    const GameWindow& w = window();
+    Process& game = this->game();
 
     // SDL turns SIGTERM into a close request, as the close button would.
     game.Signal(SIGTERM);
@@ -168,12 +165,8 @@ TEST(Window, CloseRequestAsksTheQuestionAndAClickAnswers) {
 
 // Real presses during a dive: the diver swims, so the distance line and the
 // frame change. Any key skips the opening and then the intro.
-TEST(Window, MashingSpaceDuringTheDiveSwimsForward) {
-    REQUIRE_XVFB();
-    Started s("zelpha-dive");
-    ASSERT_FALSE(s.xvfb.Display().empty()) << "Xvfb did not start";
-    ASSERT_TRUE(s.window) << "no window";
-    const GameWindow& w = *s.window;
+TEST_F(GameOnXvfb, MashingSpaceDuringTheDiveSwimsForward) {
+    const GameWindow& w = window();
 
     // A full stamina bar at the top right tells that the dive has begun. With
     // no frame the picture sits 5 pixels left of the window's edge.
@@ -210,7 +203,7 @@ TEST(Window, MashingSpaceDuringTheDiveSwimsForward) {
     ASSERT_TRUE(after);
     EXPECT_FALSE(*after == *before) << "the frame did not change";
     EXPECT_FALSE(crop(*after) == crop(*before)) << "the distance did not grow";
-    EXPECT_TRUE(s.game->Running());
+    EXPECT_TRUE(game().Running());
 }
 
 // A broken start says what is wrong in one line and opens no window. The
