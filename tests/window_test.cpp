@@ -75,6 +75,7 @@ protected:
         xvfb_.emplace(scratch_.dir);
         ASSERT_FALSE(xvfb_->Display().empty()) << "Xvfb did not start";
         const fs::path err = scratch_.dir / "stderr.txt";
+        started_ = Clock::now();
         game_.emplace(std::vector<std::string>{kGame}, GameEnv(xvfb_->Display(), scratch_.dir),
                       scratch_.dir, err);
         window_ = FindGameWindow(xvfb_->Display(), scratch_.dir);
@@ -84,6 +85,7 @@ protected:
 
     const GameWindow& window() const { return *window_; }
     Process& game() { return *game_; }
+    Clock::time_point started_;  // just before the game was
 
 private:
     Scratch scratch_{"zelpha-window"};
@@ -161,6 +163,33 @@ TEST_F(GameOnXvfb, CloseRequestAsksTheQuestionAndAClickAnswers) {
     const std::optional<int> status = game.WaitExit(30);
     ASSERT_TRUE(status) << "Yes did not end the game";
     EXPECT_EQ(*status, 0);
+}
+
+// The stage timer fires every 20 ms and the loop sleeps in between: the
+// first opening's 120 ticks take at least their 2.4 s from the start, and
+// meanwhile the game uses a small share of one core; a loop that spun would
+// take all it could get.
+TEST_F(GameOnXvfb, TicksKeepTheirPeriodAndTheLoopSleeps) {
+    const Picture opening = OpeningFrame();
+    auto isIntro = [&] {
+        const std::optional<Picture> shot = window().Shot();
+        if (!shot || *shot == opening) return false;
+        for (Colour c : shot->Pixels()) {
+            if (c != kBlack) return true;  // drawn, and not the title
+        }
+        return false;
+    };
+    ASSERT_TRUE(PollUntil(isIntro, 30)) << "the intro never began";
+    const double seconds = std::chrono::duration<double>(Clock::now() - started_).count();
+    EXPECT_GE(seconds, 2.4);
+
+    std::ifstream stat("/proc/" + std::to_string(game().Pid()) + "/stat");
+    std::string field;
+    for (int i = 1; i < 14; ++i) stat >> field;  // up to the user and system times
+    long user = 0, system = 0;
+    ASSERT_TRUE(stat >> user >> system);
+    const double busy = static_cast<double>(user + system) / ::sysconf(_SC_CLK_TCK);
+    EXPECT_LT(busy / seconds, 0.5) << busy << " s of CPU in " << seconds << " s";
 }
 
 // Real presses during a dive: the diver swims, so the distance line and the
