@@ -123,14 +123,17 @@ struct Scratch {
     }
 };
 
-// A private X server; it picks a free display itself.
+// A private X server; it picks a free display itself. Without -noreset it
+// resets whenever its last client leaves, and a client connecting just then
+// (the game, while xdotool polls for its window) is thrown out.
 class Xvfb {
 public:
     explicit Xvfb(const fs::path& scratch) {
         int fds[2];
         if (::pipe(fds) != 0) return;
         server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
-                                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                                 "-noreset"},
                         std::vector<std::string>{"PATH=" + std::string(std::getenv("PATH"))},
                         scratch, scratch / "xvfb.log", fds[1]);
         ::close(fds[1]);
