@@ -71,6 +71,10 @@ public:
             for (int fd = 3; fd < 256; ++fd) {
                 if (fd != passFd) ::close(fd);
             }
+            // As from a terminal: a shell's background job would pass SIGINT
+            // on ignored, and SDL leaves an ignored signal alone.
+            ::signal(SIGINT, SIG_DFL);
+            ::signal(SIGTERM, SIG_DFL);
             ::execvpe(args[0], args.data(), envp.data());
             ::_exit(127);
         }

@@ -140,7 +140,7 @@ TEST_F(GameOnXvfb, CloseRequestAsksTheQuestionAndAClickAnswers) {
     const GameWindow& w = window();
     Process& game = this->game();
 
-    // SDL turns SIGTERM into a close request, as the close button would.
+    // SDL turns SIGTERM and SIGINT into a close request, as the close button would.
     game.Signal(SIGTERM);
     ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(w); }, 20)) << "no question after SIGTERM";
     game.Signal(SIGTERM);  // asked again while open: the question stays
@@ -157,8 +157,8 @@ TEST_F(GameOnXvfb, CloseRequestAsksTheQuestionAndAClickAnswers) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(game.Running()) << "No ended the game";
 
-    game.Signal(SIGTERM);
-    ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(w); }, 20)) << "no question after SIGTERM";
+    game.Signal(SIGINT);
+    ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(w); }, 20)) << "no question after SIGINT";
     ASSERT_TRUE(w.Key("y"));
     const std::optional<int> status = game.WaitExit(30);
     ASSERT_TRUE(status) << "Yes did not end the game";
