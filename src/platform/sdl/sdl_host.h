@@ -35,7 +35,9 @@ public:
     TextRasterizer& Text() override { return text_; }
 
 private:
-    bool Handle(const SDL_Event& e);  // true when the game was told of it
+    // True when the window must show the game's picture anew: the game was
+    // told of the event, or the window was uncovered.
+    bool Handle(const SDL_Event& e);
     void Show(const Picture& frame);  // upload into the streaming texture and present
 
     TextRasterizer& text_;
