@@ -12,6 +12,7 @@
 #include "platform/sdl/quit_dialog.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/tick_clock.h"
+#include "shell/picture.h"
 #include "shell/pictures.h"
 
 namespace fs = std::filesystem;
@@ -141,10 +142,13 @@ void SdlHost::PlaceWindow(int outerWidth, int outerHeight, int left, int top) {
     // A window manager may tell the frame only once the window shows:
     // keep the whole window centred where the frame turned out larger.
     const Borders shown = BordersOf(window_);
-    const int growX = (shown.left + shown.right) - (b.left + b.right);
-    const int growY = (shown.top + shown.bottom) - (b.top + b.bottom);
-    if (growX != 0 || growY != 0) {
-        SDL_SetWindowPosition(window_, left - growX / 2 + shown.left, top - growY / 2 + shown.top);
+    const bool grew = shown.left + shown.right != b.left + b.right ||
+                      shown.top + shown.bottom != b.top + b.bottom;
+    if (grew) {
+        const WindowMetrics m = Window();
+        SDL_SetWindowPosition(window_,
+                              RoundPixel((m.screenWidth - m.outerWidth) / 2.0) + shown.left,
+                              RoundPixel((m.screenHeight - m.outerHeight) / 2.0) + shown.top);
     }
 }
 
