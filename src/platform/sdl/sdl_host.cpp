@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/media/local_date.h"
+#include "platform/sdl/pad.h"
 #include "platform/sdl/quit_dialog.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/tick_clock.h"
@@ -106,10 +107,12 @@ SdlHost::SdlHost(TextRasterizer& text, const fs::path& assetsDir) : text_(text) 
     // Keys come as presses only; no text input or input method is wanted.
     SDL_StopTextInput();
     sound_ = std::make_unique<SdlSound>(assetsDir);
+    pads_ = std::make_unique<Pads>();
 }
 
 SdlHost::~SdlHost() {
     sound_.reset();
+    pads_.reset();
     if (texture_) SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -189,7 +192,7 @@ bool SdlHost::Handle(const SDL_Event& e) {
             return true;
         }
         return e.window.event == SDL_WINDOWEVENT_EXPOSED;
-    default: return false;
+    default: return pads_->ForGame(e, g);
     }
 }
 
@@ -260,7 +263,11 @@ bool SdlHost::AskQuit() {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized = true;
             break;
         default:  // mouse moves, key releases; a close request while asking keeps the question open
-            redraw = false;
+            if (const std::optional<DialogKey> key = pads_->ForDialog(e)) {
+                answer = dialog.Press(*key);
+            } else {
+                redraw = false;
+            }
             break;
         }
         if (answer == DialogAnswer::None && redraw) draw();

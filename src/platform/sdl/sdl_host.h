@@ -12,9 +12,10 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 union SDL_Event;
+class Pads;
 
 // The game in a real window: SDL2 video and events, the 20 ms deadline
-// loop, SDL_mixer sound and the in-window quit question.
+// loop, SDL_mixer sound, game controllers and the in-window quit question.
 class SdlHost : public Host {
 public:
     // Opens the display and makes the window, hidden until the game places
@@ -47,4 +48,5 @@ private:
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
     std::unique_ptr<SdlSound> sound_;
+    std::unique_ptr<Pads> pads_;
 };
