@@ -13,11 +13,13 @@ fs::path FindAssetsDir() {
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) throw StartupError("cannot tell where the game's executable lies: " + ec.message());
     const fs::path dir = exe.parent_path();
-    for (const fs::path& candidate : {dir / "assets", dir / ".." / "share" / "zelpha" / "assets"}) {
+    // In the build folder assets/ sits beside the game; installed, the game
+    // is in games/ and its assets in share/games/zelpha/ of the same prefix.
+    for (const fs::path& candidate : {dir / "assets", dir / ".." / "share" / "games" / "zelpha"}) {
         if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec);
     }
     throw StartupError("assets folder not found next to " + exe.string() +
-                       " nor in ../share/zelpha/assets");
+                       " nor in ../share/games/zelpha");
 }
 
 Pictures LoadGamePictures(const fs::path& assetsDir) {
