@@ -2,6 +2,8 @@
 // the sounds' format and limits, and that the tool remakes them exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -153,6 +155,35 @@ TEST(AssetPictures, SeaStripsTileAt320Pixels) {
     }
 }
 
+// The swim cycle shows cells 0, 1, 2, 1: reaching forward, pulling back and
+// kicking must read as three outlines, not one smear with a different inside.
+TEST(AssetPictures, DiverSwimCellsHaveClearlyDifferentOutlines) {
+    const Picture chr = Load("chr");
+    auto shape = [&](int cell, int x, int y) { return chr.At(32 * cell + x, 32 + y) == kBlack; };
+    for (const auto& [a, b] : {std::pair{0, 1}, {1, 2}, {0, 2}}) {
+        int differing = 0, areaA = 0, areaB = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                differing += shape(a, x, y) != shape(b, x, y);
+                areaA += shape(a, x, y);
+                areaB += shape(b, x, y);
+            }
+        EXPECT_GE(differing * 5, std::min(areaA, areaB)) << "cells " << a << " and " << b
+                                                         << " differ in only " << differing << " pixels";
+    }
+}
+
+// The chests are copied without a mask: a corner left as ground shows as a
+// speck on the ending's wall.
+TEST(AssetPictures, ChestsFillTheirCorners) {
+    for (const char* name : {"get", "get2"}) {
+        const Picture chest = Load(name);
+        const int w = chest.Width() - 1, h = chest.Height() - 1;
+        for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {w, 0}, {0, h}, {w, h}, {w - 1, h}})
+            EXPECT_NE(chest.At(x, y), kBlue) << name << " at (" << x << ", " << y << ")";
+    }
+}
+
 TEST(AssetPictures, IconsAreSquareAtTheirSizes) {
     for (const auto& [file, size] : {std::pair{"icon.png", 32}, {"icon48.png", 48}, {"icon256.png", 256}}) {
         const Picture icon = LoadPng(kAssets / file);
@@ -221,6 +252,10 @@ TEST(AssetSounds, SixWavesInTheirFormatLengthsAndLevels) {
         for (std::int16_t v : w.samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
         EXPECT_GE(peak, 16000);
         EXPECT_LE(peak, 30000);
+        // No DC: it wastes headroom and thumps when the sound starts or is cut off.
+        double sum = 0;
+        for (std::int16_t v : w.samples) sum += v;
+        EXPECT_LE(std::abs(sum / static_cast<double>(w.samples.size())), 0.005 * 32768) << "mean level";
         // No click where the sound starts, ends, or (for a loop) runs into itself.
         EXPECT_LE(std::abs(w.samples.front()), 200);
         EXPECT_LE(std::abs(w.samples.back()), 200);

@@ -1,7 +1,9 @@
 // The title picture: the captain fishing from the boat with the cabin behind
 // him, the sidekick leaning over the bow at the right, the 大漁 flag at the
 // top right, blue waves under a cyan sky.
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 
 #include "art/draw.h"
@@ -35,15 +37,50 @@ void Waves(Picture& p, int top, int period, int phase, Colour body) {
     }
 }
 
+// The title as a logo: heavy gothic letters (each drawn twice, a pixel
+// apart), gold shading down into orange, a two-pixel navy outline and a
+// drop shadow, so it stands off the sky at any distance.
+Picture TitleLogo(TextRasterizer& fonts, int pixelSize) {
+    const std::string title = "ZELPHAゲーム";
+    const auto [w, h] = LetterSize(fonts, true, pixelSize, title);
+    Picture letters(w + 9, h + 9, kClear);
+    for (int dx = 0; dx < 2; ++dx) Letter(letters, fonts, true, pixelSize, 3 + dx, 3, title, kWhite, 100);
+    int top = letters.Height(), bottom = 0;
+    for (int y = 0; y < letters.Height(); ++y)
+        for (int x = 0; x < letters.Width(); ++x)
+            if (letters.At(x, y) != kClear) top = std::min(top, y), bottom = std::max(bottom, y);
+    for (int y = top; y <= bottom; ++y) {
+        const double t = static_cast<double>(y - top) / std::max(1, bottom - top);
+        for (int x = 0; x < letters.Width(); ++x) {
+            if (letters.At(x, y) == kClear) continue;
+            Colour c = Dither(Rgb(255, 240, 120), Rgb(255, 196, 40), t * 2, x, y);
+            if (t > 0.5) c = Dither(Rgb(255, 196, 40), Rgb(240, 120, 24), t * 2 - 1, x, y);
+            // A lit top edge on every stroke.
+            if (letters.At(x, y - 1) == kClear) c = Rgb(255, 252, 220);
+            letters.Set(x, y, c);
+        }
+    }
+    constexpr Colour kNavy = Rgb(16, 24, 88);
+    Outline(letters, kNavy);
+    Outline(letters, kNavy);
+    Picture logo(letters.Width() + 3, letters.Height() + 3, kClear);
+    for (int y = 0; y < letters.Height(); ++y)
+        for (int x = 0; x < letters.Width(); ++x)
+            if (letters.At(x, y) != kClear) logo.Set(x + 3, y + 3, Rgb(0, 70, 140));
+    Stamp(logo, letters, 0, 0);
+    return logo;
+}
+
 }  // namespace
 
 Picture OpenP(TextRasterizer& fonts, const Picture& captain, const Picture& sidekick) {
     Picture p(320, 240, kCyan);
     DitherGradient(p, {0, 0, 320, 150}, Rgb(0, 200, 255), Rgb(170, 250, 255));
-    for (auto [cx, cy, r] : {std::tuple{60.0, 40.0, 14.0}, {80.0, 34.0, 17.0}, {102.0, 42.0, 12.0},
-                             {180.0, 22.0, 10.0}, {196.0, 18.0, 13.0}, {212.0, 24.0, 9.0}})
+    // The clouds keep below the title.
+    for (auto [cx, cy, r] : {std::tuple{34.0, 74.0, 10.0}, {50.0, 70.0, 13.0}, {66.0, 75.0, 9.0},
+                             {176.0, 66.0, 8.0}, {190.0, 63.0, 11.0}, {204.0, 67.0, 7.0}})
         FillEllipse(p, cx, cy, r, r * 0.7, kWhite);
-    for (int y = 1; y < 60; ++y)
+    for (int y = 1; y < 100; ++y)
         for (int x = 0; x < 320; ++x)
             if (p.At(x, y) == kWhite && p.At(x, y + 1) != kWhite) p.Set(x, y, Rgb(200, 220, 236));
     Waves(p, 150, 53, 0, Rgb(20, 60, 230));  // the far sea behind the boat
@@ -69,10 +106,8 @@ Picture OpenP(TextRasterizer& fonts, const Picture& captain, const Picture& side
     Waves(p, 196, 64, 20, Rgb(0, 0, 255));
     Waves(p, 214, 48, 5, Rgb(0, 0, 230));
 
-    // The title, in the sky at the top left.
-    Picture title(220, 40, kClear);
-    Letter(title, fonts, false, 26, 2, 2, "ZELPHAゲーム", Rgb(16, 32, 120), 110);
-    Outline(title, kWhite);
-    Stamp(p, title, 10, 6);
+    // The title across the sky, over the flag pole's tip.
+    const Picture logo = TitleLogo(fonts, 42);
+    Stamp(p, logo, (320 - logo.Width()) / 2, -3);
     return p;
 }

@@ -28,23 +28,34 @@ double Crest(int x, double base) {
            0.8 * std::sin(kTau * x / 32.0 + 0.4);
 }
 
+// The light tones of a wave band: its foam and its glints.
+struct WaveLight {
+    Colour foam, pale;
+};
+constexpr WaveLight kSceneWaves{kFoam, kSeaPale};
+// The dive's surface carries the white status texts: every tone of it is dark
+// enough for white to keep a contrast of 3 : 1 or more.
+constexpr WaveLight kDiveWaves{Rgb(90, 140, 240), Rgb(60, 110, 255)};
+
 // The wave band: foam on the crest, lit water under it, then the plain sea.
-void WaveBand(Picture& p, int top, double base, Colour above) {
+// Where `above` is kClear the air is left out; otherwise `sky` shades it.
+void WaveBand(Picture& p, int top, double base, Colour above, WaveLight light = kSceneWaves,
+              Colour sky = kClear) {
     for (int x = 0; x < 320; ++x) {
         const int crest = static_cast<int>(std::lround(Crest(x, base)));
         for (int y = 0; y < 32; ++y) {
-            Colour c = above;
+            Colour c = above == kClear || sky == kClear ? above : Dither(above, sky, y / 16.0, x, y);
             if (y >= crest) {
                 const int depth = y - crest;
-                if (depth == 0) c = kFoam;
-                else if (depth == 1) c = kSeaPale;
+                if (depth == 0) c = light.foam;
+                else if (depth == 1) c = light.pale;
                 else if (depth < 5) c = kSeaLit;
                 else if (depth < 8) c = Dither(kSeaLit, kSea, (depth - 4) / 4.0, x, y);
                 else c = kSea;
                 // Glints riding the slope of each swell.
                 const double slope = std::cos(kTau * x / 64.0);
                 if (depth >= 3 && depth <= 10 && slope > 0.6 && (x + 2 * y) % 16 < 5 && depth % 4 == 3)
-                    c = kSeaPale;
+                    c = light.pale;
             }
             p.Set(x, top + y, c);
         }
@@ -63,8 +74,8 @@ Picture Nami() {
             p.Set(x, y, c == kClear ? kWhite : c);
             p.Set(x, 32 + y, c == kClear ? kWhite : kBlack);
         }
-    // The dive's surface: sky-coloured air over the same kind of waves.
-    WaveBand(p, 64, 11.0, kCyan);
+    // The dive's surface: a deep cyan sky over the same kind of waves.
+    WaveBand(p, 64, 11.0, Rgb(0, 112, 160), kDiveWaves, Rgb(0, 148, 192));
     return p;
 }
 

@@ -57,18 +57,21 @@ void Emblem(Picture& p) {
     }
 }
 
+// Calm bricks, so the white lines read on them: flat faces with a faint
+// grain, courses 24 rows high whose joints fall between the text lines
+// (rows 48, 72 and 96), and soft joints that no thin stroke can be taken for.
 void Bricks(Picture& p) {
-    constexpr Colour kMortar = Rgb(70, 22, 18);
-    constexpr Colour kBrick = Rgb(150, 44, 32), kBrickLit = Rgb(184, 72, 52), kBrickShade = Rgb(112, 30, 22);
+    constexpr Colour kMortar = Rgb(98, 30, 24), kJoint = Rgb(112, 34, 26);
+    constexpr Colour kBrick = Rgb(136, 40, 30), kBrickLit = Rgb(150, 50, 36), kGrain = Rgb(128, 37, 28);
     for (int y = 29; y <= 120; ++y)
         for (int x = 149; x <= 621; ++x) {
-            const int row = (y - 29) / 12, yy = (y - 29) % 12;
-            const int xx = (x - 149 + (row % 2) * 16) % 32;
+            const int course = (y - 24) / 24, yy = (y - 24) % 24;
+            const int xx = (x - 149 + (course % 2) * 24) % 48;
             Colour c = kBrick;
-            if (yy == 11 || xx == 31) c = kMortar;
-            else if (yy == 0 || xx == 0) c = kBrickLit;
-            else if (yy == 10 || xx == 30) c = kBrickShade;
-            else if (((x * 5 + y * 11) % 23) == 0) c = kBrickShade;
+            if (yy == 0) c = kMortar;
+            else if (xx == 47) c = kJoint;
+            else if (yy == 1 || xx == 0) c = kBrickLit;
+            else if (((x * 5 + y * 11) % 29) == 0) c = kGrain;
             p.Set(x, y, c);
         }
 }

@@ -88,6 +88,22 @@ void Render(const Voice& v, double secondsPerBeat, bool loop, std::vector<double
     for (std::size_t i = 0; i < mix.size(); ++i) mix[i] += out[i];
 }
 
+// Takes out DC, which only wastes headroom and thumps when a sound starts or
+// is cut off: a one-pole high-pass at 20 Hz (pulse waves and slides carry
+// offsets of their own). A loop is run round twice, like its low-pass filters,
+// so the filter's state at its start is the state at its end.
+void BlockDc(std::vector<double>& samples, bool loop) {
+    const double r = std::exp(-2 * kPi * 20.0 / kSampleRate);
+    std::vector<double> out(samples.size());
+    double lastIn = 0, lastOut = 0;
+    for (int pass = 0; pass < (loop ? 2 : 1); ++pass)
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            out[i] = lastOut = samples[i] - lastIn + r * lastOut;
+            lastIn = samples[i];
+        }
+    samples = out;
+}
+
 }  // namespace
 
 std::vector<double> Synthesise(const Score& score) {
@@ -103,6 +119,7 @@ std::vector<double> Synthesise(const Score& score) {
     const double seconds = beats * secondsPerBeat + (score.loop ? 0 : release + 0.01);
     std::vector<double> mix(static_cast<std::size_t>(std::lround(seconds * kSampleRate)), 0.0);
     for (const Voice& v : score.voices) Render(v, secondsPerBeat, score.loop, mix);
+    BlockDc(mix, score.loop);
 
     double peak = 0;
     for (double s : mix) peak = std::max(peak, std::abs(s));
