@@ -63,7 +63,7 @@ TEST(PadWindow, StartAsksTheQuestionAndThePadAnswersIt) {
         runtimeDir("XDG_RUNTIME_DIR", runtime.string());
 
     // Plugged in before the host starts, so that the host has it open
-    // before the first press (unplugging and plugging in again has its own test).
+    // before the first press.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
     auto pad = std::make_unique<VirtualPad>();
     ASSERT_TRUE(pad->Plugged()) << SDL_GetError();
@@ -83,21 +83,39 @@ TEST(PadWindow, StartAsksTheQuestionAndThePadAnswersIt) {
             if (!seen && failure.empty()) failure = what;
             return seen;
         };
+        // The stick is pushed again and again: a pad just plugged in may be
+        // opened only after the first push, and a held push moves nothing.
         auto push = [&](Sint16 x, const std::function<bool()>& until, const char* what) {
-            pad->StickX(x);
-            const bool seen = PollUntil(until, 30);
-            pad->StickX(0);
+            const bool seen = PollUntil(
+                [&] {
+                    pad->StickX(x);
+                    const bool moved = PollUntil(until, 1);
+                    pad->StickX(0);
+                    if (!moved) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    return moved;
+                },
+                30);
             if (!seen && failure.empty()) failure = what;
             return seen;
         };
-        auto asks = [&](DialogButton focus) { return [&, focus] { return ShowsQuestion(*w, focus); }; };
-        auto gone = [&] { return !ShowsQuestion(*w, DialogButton::Yes) && !ShowsQuestion(*w, DialogButton::No); };
+        auto replug = [&] {
+            pad->Unplug();
+            pad = std::make_unique<VirtualPad>();
+            return pad->Plugged();
+        };
+        auto asks = [&](DialogButton focus) {
+            return [&, focus] { return ShowsQuestion(*w, focus); };
+        };
+        auto gone = [&] {
+            return !ShowsQuestion(*w, DialogButton::Yes) && !ShowsQuestion(*w, DialogButton::No);
+        };
         using enum DialogButton;
         const bool played =
             w && hold(SDL_CONTROLLER_BUTTON_START, asks(Yes), "Start asked no question") &&
             hold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, asks(No), "the d-pad did not move the focus") &&
             hold(SDL_CONTROLLER_BUTTON_A, gone, "A did not answer the focused いいえ") &&
             hold(SDL_CONTROLLER_BUTTON_START, asks(Yes), "Start asked no second question") &&
+            replug() &&  // pulled out and plugged in again while the question is open
             push(32767, asks(No), "the stick did not move the focus right") &&
             push(-32768, asks(Yes), "the stick did not move the focus back") &&
             hold(SDL_CONTROLLER_BUTTON_B, gone, "B did not answer いいえ") &&

@@ -26,7 +26,9 @@ public:
     void Button(SDL_GameControllerButton b, bool down) const {
         SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0);
     }
-    void StickX(Sint16 x) const { SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, x); }
+    void StickX(Sint16 x) const {
+        SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, x);
+    }
 
     void Unplug() {
         if (!joystick_) return;

@@ -36,6 +36,10 @@ private:
 // and their events turned into the game's keys or the question's keys.
 class Pads {
 public:
+    // How often a wait with nothing else to wake it should let SDL look for
+    // pads plugged in meanwhile.
+    static constexpr int kLookMs = 250;
+
     // Starts SDL's game controller part; should that fail, there are no pads.
     Pads();
     ~Pads();

@@ -247,7 +247,8 @@ bool SdlHost::AskQuit() {
     DialogAnswer answer = DialogAnswer::None;
     while (answer == DialogAnswer::None) {
         SDL_Event e;
-        if (!SDL_WaitEvent(&e)) return false;  // the event queue broke: keep playing
+        // SDL looks for newly plugged pads only as it wakes: wake now and then.
+        if (!SDL_WaitEventTimeout(&e, Pads::kLookMs)) continue;
         bool redraw = true;
         switch (e.type) {
         case SDL_KEYDOWN:
