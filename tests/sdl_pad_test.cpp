@@ -79,7 +79,7 @@ TEST(Pad, APressesSwimAsSpaceDoes) {
     struct Step {
         SDL_GameControllerButton button;
         bool down;
-        const char* key;  // the same on the keyboard ("" when nothing changes)
+        const char* key;  // the same on the keyboard
         int ticks;        // then this many ticks in both games
         int keyState;     // and the latch afterwards
     };
@@ -88,7 +88,7 @@ TEST(Pad, APressesSwimAsSpaceDoes) {
         {A, true, "down space", 0, 0},  // nothing released since the new game: no push
         {A, false, "up space", 2, 7},
         {A, true, "down space", 0, 1},  // pressed soon after a release: a push
-        {A, true, "", 20, 0},           // held: that one push, used once
+        {A, true, "down space", 20, 0},  // held (a key repeats, A does not): one push, used once
         {A, false, "up space", 0, 9},
         {B, true, "down return", 0, 2},  // B is Return: a rising push
         {B, false, "up return", 1, 8},
@@ -98,7 +98,7 @@ TEST(Pad, APressesSwimAsSpaceDoes) {
     for (const Step& s : steps) {
         pad.Button(s.button, s.down);
         pump();
-        if (*s.key) byKey.Do(s.key);
+        byKey.Do(s.key);
         for (test::Run* run : {&byPad, &byKey}) run->Do("tick " + std::to_string(s.ticks));
         EXPECT_EQ(byPad.state().KeyState, s.keyState) << s.key << " then " << s.ticks << " ticks";
         ASSERT_EQ(StateOf(byPad), StateOf(byKey)) << s.key << " then " << s.ticks << " ticks";
