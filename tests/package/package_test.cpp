@@ -116,6 +116,10 @@ TEST_F(DebianPackage, UnpackedGameShowsTheTitleFromAnyFolder) {
                  {"PATH=/usr/bin:/bin", "DISPLAY=" + xvfb.Display(), "SDL_AUDIODRIVER=dummy",
                   "XDG_RUNTIME_DIR=" + runtime.string(), "HOME=" + scratch.dir.string()},
                  elsewhere, err);
+    // A game that cannot find its files ends at once; no need to wait for its window then.
+    PollUntil([&] { return !game.Running() || Sh(xvfb.Display(), "xdotool search --onlyvisible --name ZELPHA"); },
+              30);
+    ASSERT_TRUE(game.Running()) << "the game ended; it said: " << Shell("cat " + Quoted(err)).out;
     const std::optional<GameWindow> window = FindGameWindow(xvfb.Display(), scratch.dir);
     ASSERT_TRUE(window) << "no window; the game said: " << Shell("cat " + Quoted(err)).out;
 
