@@ -144,6 +144,22 @@ TEST_F(DebianPackage, UnpackedGameShowsTheTitleFromAnyFolder) {
     EXPECT_TRUE(game.Running());
 }
 
+// The release notes are written by hand: a new version in CMakeLists.txt
+// needs its own entry in the changelog and the AppStream releases.
+TEST_F(DebianPackage, NewestReleaseNotesNameThePackagesVersion) {
+    const Result changelog = Shell("zcat " + Quoted(kRoot / "usr/share/doc/zelpha/changelog.gz"));
+    ASSERT_EQ(changelog.status, 0) << changelog.out;
+    EXPECT_EQ(Lines(changelog.out).at(0).rfind("zelpha (" ZELPHA_VERSION ") ", 0), 0u) << changelog.out;
+
+    const Result metainfo = Shell("cat " + Quoted(kRoot / "usr/share/metainfo" / (kAppId + ".metainfo.xml")));
+    ASSERT_EQ(metainfo.status, 0) << metainfo.out;
+    const std::size_t newest = metainfo.out.find("<release ");
+    ASSERT_NE(newest, std::string::npos) << metainfo.out;
+    const std::string tag = metainfo.out.substr(newest, metainfo.out.find('>', newest) - newest);
+    EXPECT_NE(tag.find("version=\"" ZELPHA_VERSION "\""), std::string::npos)
+        << "the newest AppStream release is not " ZELPHA_VERSION;
+}
+
 // The validators on the files as installed, and lintian on the package.
 TEST_F(DebianPackage, PassesDebiansChecks) {
     struct Check {
