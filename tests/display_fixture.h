@@ -11,7 +11,7 @@ namespace dive_display {
 // A dive just begun: the opening over, the intro skipped, the frame placed
 // at the window's origin. The next tick is the dive's first.
 inline void EnterDive(test::Run& run) {
-    run.Do("tick 120\nresize 660 480\nclick\ntick\n");
+    run.Do("tick 120\nresize 650 480\nclick\ntick\n");
     if (!run.game().Runs(Timer1)) throw std::runtime_error("the dive did not begin");
 }
 

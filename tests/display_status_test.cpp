@@ -93,14 +93,14 @@ TEST(StatusDisplay, TextsStandAtTheirPlaces) {
     EXPECT_TRUE(g.off.pic == Picture(OffScreen::kWidth, OffScreen::kHeight, kBlue));
 }
 
-// Written on the window after the frame: with the frame placed 20 pixels in,
+// Written on the window after the frame: with the frame placed 25 pixels in,
 // the reminder shows both left of it and over it.
 TEST(StatusDisplay, QuitReminderIsWrittenOverThePresentedFrame) {
     test::Run run;
     EnterDive(run);
     run.Do("resize 700 480\ntick\n");
     Game& g = run.game();
-    EXPECT_GT(RedIn(g, 0, 20, 0, 16), 0);
-    EXPECT_GT(RedIn(g, 20, 120, 0, 16), 0);
-    EXPECT_EQ(RedIn(g, 0, 20, 16, 480), 0);  // one line at the top
+    EXPECT_GT(RedIn(g, 0, 25, 0, 16), 0);
+    EXPECT_GT(RedIn(g, 25, 120, 0, 16), 0);
+    EXPECT_EQ(RedIn(g, 0, 25, 16, 480), 0);  // one line at the top
 }

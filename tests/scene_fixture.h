@@ -50,7 +50,7 @@ inline bool SameRect(const Picture& a, int ax, int ay, const Picture& b, int bx,
 constexpr Colour kOffWindow = 0xFF000000;
 inline Colour Shown(Game& g, int x, int y) {
     const WindowMetrics m = g.host.Window();
-    const int wx = x + RoundPixel(m.outerWidth / 2.0 - 330);
+    const int wx = x + RoundPixel(m.clientWidth / 2.0 - 325);
     const int wy = y + RoundPixel(m.outerHeight / 2.0 - 240);
     if (wx < 0 || wy < 0 || wx >= g.window.Width() || wy >= g.window.Height()) return kOffWindow;
     return g.window.At(wx, wy);

@@ -1,9 +1,15 @@
 // A game's start, the opening, the keys and the quit question.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
+
+#include "platform/media/png.h"
 #include "support.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -208,23 +214,41 @@ TEST(Quit, CloseAnsweredNoKeepsTheGameWhereItWas) {
     EXPECT_TRUE(run.game().Ended());
 }
 
-TEST(Window, PresentLandsByTheOuterSizeAndResizeBlanks) {
-    test::Run run;
-    run.Do("resize 701 481\n");
-    EXPECT_EQ(run.game().window.At(0, 0), kBlack);
-    Game& g = run.game();
-    g.off.SetBackColour(Rgb(1, 2, 3));
-    g.Present();
-    // 701 / 2 - 330 = 20.5 goes to 20; 481 / 2 - 240 = 0.5 goes to 0.
-    EXPECT_EQ(g.window.At(19, 0), kBlack);
-    EXPECT_EQ(g.window.At(20, 0), Rgb(1, 2, 3));
-    EXPECT_EQ(g.window.At(20 + 649, 449), Rgb(1, 2, 3));
-    EXPECT_EQ(g.window.At(20 + 650, 449), kBlack);  // off's last 7 columns stay hidden
-    EXPECT_EQ(g.window.At(20, 450), kBlack);
+// Every stage's frame is centred across the client area, whatever its
+// size: the game-over screen, read back through the runner's frame command.
+TEST(Window, PresentCentresAcrossTheClientAndResizeBlanks) {
+    struct Case {
+        int w, h;  // client size (the runner's window has no frame)
+        int x, y;  // where off's top-left corner lands
+    } cases[] = {
+        {650, 480, 0, 0},   // the starting size: nothing cut off on the left
+        {800, 600, 75, 60},
+        {700, 480, 25, 0},
+        {699, 481, 24, 0},  // 24.5 and 0.5 go to the even neighbour
+        {701, 480, 26, 0},  // 25.5 likewise
+    };
+    const fs::path file = fs::temp_directory_path() / ("zelpha-present-" + std::to_string(getpid()) + ".png");
+    for (const Case& c : cases) {
+        test::Run run;
+        run.Do("resize " + std::to_string(c.w) + " " + std::to_string(c.h) + "\n");
+        EXPECT_EQ(run.game().window, Picture(c.w, c.h, kBlack)) << c.w;
+        const Colour ground = Rgb(1, 2, 3);
+        run.game().off.SetBackColour(ground);
+        run.Do("timer 5\ntick\nframe " + file.string() + "\n");
+        const Picture shot = LoadPng(file);
+        ASSERT_EQ(shot.Width(), c.w);
+        EXPECT_EQ(shot.At(c.x, c.y), ground) << c.w;
+        EXPECT_EQ(shot.At(c.x + 649, c.y + 449), ground) << c.w;
+        if (c.x > 0) EXPECT_EQ(shot.At(c.x - 1, c.y), kBlack) << c.w;
+        if (c.x + 650 < c.w) EXPECT_EQ(shot.At(c.x + 650, c.y), kBlack) << c.w;
+        if (c.y + 450 < c.h) EXPECT_EQ(shot.At(c.x, c.y + 450), kBlack) << c.w;
+    }
+    fs::remove(file);
 }
 
 // The frame keeps its own size: the client area becomes 650 x 480, the
-// window is centred by its outer size, and pictures land by the outer size.
+// window is centred by its outer size; the opening lands by the outer size,
+// every other frame across the client area.
 TEST(Window, SizedCentredAndDrawnIntoByTheOuterSize) {
     FramedHost host;
     Game g(host, test::GamePictures());
@@ -240,14 +264,14 @@ TEST(Window, SizedCentredAndDrawnIntoByTheOuterSize) {
     const Picture& title = g.pics.OPEN_P.picture;
     EXPECT_EQ(g.window.At(169, 135), title.At(0, 0));
     EXPECT_EQ(g.window.At(169 + 319, 135 + 239), title.At(319, 239));
-    // A frame at (658 / 2 - 330, 510 / 2 - 240): off's column 1 lands at x 0.
+    // A frame at (650 / 2 - 325, 510 / 2 - 240): across the client area the
+    // frame decides nothing, so off's column 0 is the window's column 0.
     g.off.SetBackColour(Rgb(1, 2, 3));
-    g.off.pic.Set(1, 0, Rgb(9, 9, 9));
+    g.off.pic.Set(0, 0, Rgb(9, 9, 9));
     g.Present();
     EXPECT_EQ(g.window.At(0, 15), Rgb(9, 9, 9));
     EXPECT_EQ(g.window.At(0, 14), kBlack);
-    EXPECT_EQ(g.window.At(648, 15 + 449), Rgb(1, 2, 3));
-    EXPECT_EQ(g.window.At(649, 15), kBlack);
+    EXPECT_EQ(g.window.At(649, 15 + 449), Rgb(1, 2, 3));
 }
 
 TEST(Text, EachLineIsRasterisedOnce) {

@@ -197,9 +197,8 @@ TEST_F(GameOnXvfb, TicksKeepTheirPeriodAndTheLoopSleeps) {
 TEST_F(GameOnXvfb, MashingSpaceDuringTheDiveSwimsForward) {
     const GameWindow& w = window();
 
-    // A full stamina bar at the top right tells that the dive has begun. With
-    // no frame the picture sits 5 pixels left of the window's edge.
-    const int barX = 320 - 5 + 100;
+    // A full stamina bar at the top right tells that the dive has begun.
+    const int barX = 320 + 100;
     const Colour fullStamina = Rgb(254, 254, 128);
     auto diving = [&] {
         const std::optional<Picture> shot = w.Shot();
@@ -214,7 +213,7 @@ TEST_F(GameOnXvfb, MashingSpaceDuringTheDiveSwimsForward) {
         << "the dive never began";
 
     // The distance line, "距離     0ｍ", at (260, 32) of the play picture.
-    const Rect distance{260 - 5, 32, 140, 20};
+    const Rect distance{260, 32, 140, 20};
     auto crop = [&](const Picture& shot) {
         Picture part(distance.w, distance.h);
         Blit(part, 0, 0, shot, distance, RasterOp::Copy);
@@ -233,6 +232,38 @@ TEST_F(GameOnXvfb, MashingSpaceDuringTheDiveSwimsForward) {
     EXPECT_FALSE(*after == *before) << "the frame did not change";
     EXPECT_FALSE(crop(*after) == crop(*before)) << "the distance did not grow";
     EXPECT_TRUE(game().Running());
+}
+
+// The scenes' and the dive's frames are centred across the client area:
+// the message frame's left edge, which nothing draws over, stands whole at
+// the picture's left, at the starting size and after the player resizes.
+TEST_F(GameOnXvfb, ScenesAreCentredAcrossTheWindowAtAnySize) {
+    const GameWindow& w = window();
+    const Picture& waku = test::GamePictures().waku.picture;
+    // Left of the message frame's picture window, below the scenes' sea band.
+    const Rect edge{0, 10, 29, 140};
+    auto framed = [&](int width, int height, int x, int y) {
+        const std::optional<Picture> shot = w.Shot();
+        if (!shot || shot->Width() != width || shot->Height() != height) return false;
+        for (int r = edge.y; r < edge.y + edge.h; ++r) {
+            for (int c = 0; c < edge.w; ++c) {
+                if (shot->At(x + c, y + 300 + r) != waku.At(c, r)) return false;
+            }
+            if (x > 0 && shot->At(x - 1, y + 300 + r) != kBlack) return false;
+        }
+        return true;
+    };
+    struct Size {
+        int w, h, x, y;
+    } sizes[] = {{650, 480, 0, 0}, {800, 600, 75, 60}, {700, 480, 25, 0}};
+    for (const Size& s : sizes) {
+        if (s.w != 650) {
+            ASSERT_TRUE(Sh(w.display, "xdotool windowsize " + w.id + " " + std::to_string(s.w) + " " +
+                                          std::to_string(s.h)));
+        }
+        EXPECT_TRUE(PollUntil([&] { return framed(s.w, s.h, s.x, s.y); }, 30))
+            << "no frame at (" << s.x << ", " << s.y << ") in " << s.w << " x " << s.h;
+    }
 }
 
 // A broken start says what is wrong in one line and opens no window. The

@@ -93,7 +93,10 @@ void Game::SizeWindowToHost() {
 
 void Game::Present() {
     const WindowMetrics m = host.Window();
-    const int x = RoundPixel(m.outerWidth / 2.0 - 330);
+    // Centred across the client area: measured from the outer width, as it
+    // once was, the picture only fits a frame exactly 10 pixels wide and
+    // loses its left columns under thinner frames or none.
+    const int x = RoundPixel(m.clientWidth / 2.0 - 325);
     const int y = RoundPixel(m.outerHeight / 2.0 - 240);
     Blit(window, x, y, off.pic, Rect{0, 0, 650, 450}, RasterOp::Copy);
 }

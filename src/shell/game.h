@@ -61,7 +61,9 @@ public:
     int RunningTimer() const;  // 0 when none runs
 
     // --- the window ---
-    void Present();  // off's 650 x 450 frame into the window at (W/2 - 330, H/2 - 240)
+    // off's 650 x 450 frame into the window at (client width / 2 - 325,
+    // outer height / 2 - 240)
+    void Present();
     void CopyToWindow(const Picture& src, int x, int y);
     void WriteOnWindow(int x, int y, const std::string& utf8);  // red, the window's font
     void SizeWindowToHost();  // the window picture follows the host's client size
