@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "close_button.h"
 #include "platform/sdl/quit_dialog.h"
 #include "support.h"
 #include "window_support.h"
@@ -136,14 +137,13 @@ TEST_F(GameOnXvfb, TitleThenEscapeNoKeepsPlayingAndYesEndsAtOnce) {
     EXPECT_LT(seconds, 1.0);
 }
 
-TEST_F(GameOnXvfb, CloseRequestAsksTheQuestionAndAClickAnswers) {
+TEST_F(GameOnXvfb, CloseButtonAndCtrlCAskTheQuestionAndCtrlCAgainEnds) {
     const GameWindow& w = window();
     Process& game = this->game();
 
-    // SDL turns SIGTERM and SIGINT into a close request, as the close button would.
-    game.Signal(SIGTERM);
-    ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(w); }, 20)) << "no question after SIGTERM";
-    game.Signal(SIGTERM);  // asked again while open: the question stays
+    ASSERT_TRUE(PressCloseButton(w.display, w.id));
+    ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(w); }, 20)) << "no question after the close button";
+    ASSERT_TRUE(PressCloseButton(w.display, w.id));  // asked again while open: the question stays
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_TRUE(ShowsQuestion(w));
 
@@ -159,10 +159,60 @@ TEST_F(GameOnXvfb, CloseRequestAsksTheQuestionAndAClickAnswers) {
 
     game.Signal(SIGINT);
     ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(w); }, 20)) << "no question after SIGINT";
-    ASSERT_TRUE(w.Key("y"));
+    game.Signal(SIGINT);
     const std::optional<int> status = game.WaitExit(30);
-    ASSERT_TRUE(status) << "Yes did not end the game";
+    ASSERT_TRUE(status) << "a second SIGINT did not end the game";
     EXPECT_EQ(*status, 0);
+}
+
+// SIGTERM and SIGHUP end the game without a question, from play and from
+// the open question alike.
+TEST(Window, TermAndHangUpEndTheGameAtOnce) {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    for (const int sig : {SIGTERM, SIGHUP}) {
+        for (const bool asking : {false, true}) {
+            Scratch scratch("zelpha-signal");
+            Xvfb xvfb(scratch.dir);
+            ASSERT_FALSE(xvfb.Display().empty());
+            Process game({kGame}, GameEnv(xvfb.Display(), scratch.dir), scratch.dir,
+                         scratch.dir / "stderr.txt");
+            const std::optional<GameWindow> w = FindGameWindow(xvfb.Display(), scratch.dir);
+            ASSERT_TRUE(w);
+            if (asking) {
+                ASSERT_TRUE(w->Key("Escape"));
+                ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(*w); }, 20));
+            }
+            game.Signal(sig);
+            const std::optional<int> status = game.WaitExit(30);
+            ASSERT_TRUE(status) << "signal " << sig << " left the game running";
+            EXPECT_EQ(*status, 0) << sig;
+            EXPECT_TRUE(Lines(scratch.dir / "stderr.txt").empty()) << sig;
+        }
+    }
+}
+
+// Without a sound device the game plays on in silence and says so in one
+// line of its own, with none of the audio library's complaints.
+TEST(Window, NoSoundDeviceIsOneLineOfOurOwn) {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    Scratch scratch("zelpha-silent");
+    Xvfb xvfb(scratch.dir);
+    ASSERT_FALSE(xvfb.Display().empty());
+    std::vector<std::string> env = GameEnv(xvfb.Display(), scratch.dir);
+    // ALSA, told to open a device no machine has.
+    for (std::string& e : env) {
+        if (e.rfind("SDL_AUDIODRIVER=", 0) == 0) e = "SDL_AUDIODRIVER=alsa";
+    }
+    env.push_back("AUDIODEV=zelpha-no-such-device");
+    Process game({kGame}, env, scratch.dir, scratch.dir / "stderr.txt");
+    const std::optional<GameWindow> w = FindGameWindow(xvfb.Display(), scratch.dir);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(PollUntil([&] { return !Lines(scratch.dir / "stderr.txt").empty(); }, 10));
+    game.Signal(SIGTERM);
+    ASSERT_TRUE(game.WaitExit(30));
+    const std::vector<std::string> lines = Lines(scratch.dir / "stderr.txt");
+    ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines[0]);
+    EXPECT_EQ(lines[0], "zelpha: no sound device; playing silently");
 }
 
 // The stage timer fires every 20 ms and the loop sleeps in between: the

@@ -11,6 +11,7 @@
 #include "platform/media/local_date.h"
 #include "platform/sdl/pad.h"
 #include "platform/sdl/quit_dialog.h"
+#include "platform/sdl/signals.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/tick_clock.h"
 #include "shell/picture.h"
@@ -81,6 +82,8 @@ SDL_Surface* LoadIcon(const fs::path& file) {
 SdlHost::SdlHost(TextRasterizer& text, const fs::path& assetsDir) : text_(text) {
     SDL_Surface* icon = LoadIcon(assetsDir / "icon.png");
     SkipUnreachableWayland();
+    // SDL would turn SIGTERM and SIGINT into a close request alike; ours tell them apart.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         SDL_FreeSurface(icon);
         throw StartupError(std::string("cannot open a window: no display (") + SDL_GetError() + ")");
@@ -107,10 +110,15 @@ SdlHost::SdlHost(TextRasterizer& text, const fs::path& assetsDir) : text_(text) 
     // Keys come as presses only; no text input or input method is wanted.
     SDL_StopTextInput();
     sound_ = std::make_unique<SdlSound>(assetsDir);
+    sound_->SetWait([this](double seconds, const std::function<bool()>& playing) {
+        WaitForSound(seconds, playing);
+    });
     pads_ = std::make_unique<Pads>();
+    signals_ = std::make_unique<SignalEvents>();
 }
 
 SdlHost::~SdlHost() {
+    signals_.reset();
     sound_.reset();
     pads_.reset();
     if (texture_) SDL_DestroyTexture(texture_);
@@ -177,13 +185,18 @@ void SdlHost::Show(const Picture& frame) {
 
 bool SdlHost::Handle(const SDL_Event& e) {
     Game& g = *game_;
+    if (signals_->Is(e)) {
+        if (EndsAtOnce(e)) g.EndProgram();
+        else g.CloseRequested();
+        return true;
+    }
     switch (e.type) {
     case SDL_KEYDOWN:  // a held key's repeats are presses too
         g.KeyDown(GameKeyCode(e.key.keysym.sym));
         return true;
     case SDL_KEYUP: g.KeyUp(); return true;
     case SDL_MOUSEBUTTONDOWN: g.MouseDown(); return true;
-    case SDL_QUIT:  // the close button, SIGTERM and SIGINT alike
+    case SDL_QUIT:  // the close button
         g.CloseRequested();
         return true;
     case SDL_WINDOWEVENT:
@@ -193,6 +206,38 @@ bool SdlHost::Handle(const SDL_Event& e) {
         }
         return e.window.event == SDL_WINDOWEVENT_EXPOSED;
     default: return pads_->ForGame(e, g);
+    }
+}
+
+void SdlHost::Play(std::string_view name, PlayMode mode) {
+    // The frame presented last stays on the window while the game waits.
+    if (mode == PlayMode::Wait && game_) Show(game_->window);
+    sound_->Play(name, mode);
+}
+
+bool SdlHost::NextEvent(SDL_Event& e, int timeoutMs) {
+    if (!held_.empty()) {
+        e = held_.front();
+        held_.pop_front();
+        return true;
+    }
+    return (timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs)) != 0;
+}
+
+void SdlHost::WaitForSound(double seconds, const std::function<bool()>& playing) {
+    // How often the wait looks whether the sound still plays.
+    constexpr std::int64_t kLookNs = 10'000'000;
+    const std::int64_t end = NowNs() + static_cast<std::int64_t>(seconds * 1e9);
+    for (std::int64_t now = NowNs(); now < end && playing(); now = NowNs()) {
+        const std::int64_t ns = std::min(end - now, kLookNs);
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, static_cast<int>((ns + 999'999) / 1'000'000))) continue;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            if (game_) Show(game_->window);
+            continue;
+        }
+        held_.push_back(e);
+        if (signals_->Is(e) && EndsAtOnce(e)) return;
     }
 }
 
@@ -207,8 +252,7 @@ int SdlHost::Run(Game& game) {
     while (!g.Ended()) {
         // Sleep until the next event or the tick's deadline, whichever is first.
         SDL_Event e;
-        const bool got = timer != 0 ? SDL_WaitEventTimeout(&e, clock.WaitMs(NowNs())) != 0
-                                    : SDL_WaitEvent(&e) != 0;
+        const bool got = NextEvent(e, timer != 0 ? clock.WaitMs(NowNs()) : -1);
         if (got && Handle(e)) {
             if (g.Ended()) break;
             // A timer started from an event fires one period after it started.
@@ -220,8 +264,9 @@ int SdlHost::Run(Game& game) {
         }
         if (timer != 0 && clock.Due(NowNs())) {
             g.Tick();
-            if (g.Ended()) break;
+            // The cast roll's last, all-black frame too is shown before the end.
             Show(g.window);
+            if (g.Ended()) break;
             timer = g.RunningTimer();
             clock.Ticked(NowNs());
         }
@@ -248,7 +293,9 @@ bool SdlHost::AskQuit() {
     while (answer == DialogAnswer::None) {
         SDL_Event e;
         // SDL looks for newly plugged pads only as it wakes: wake now and then.
-        if (!SDL_WaitEventTimeout(&e, Pads::kLookMs)) continue;
+        if (!NextEvent(e, Pads::kLookMs)) continue;
+        // Ctrl+C again while asked, or a signal that ends the game: as Yes.
+        if (signals_->Is(e)) return true;
         bool redraw = true;
         switch (e.type) {
         case SDL_KEYDOWN:

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <system_error>
 
 #include "platform/media/files.h"
@@ -11,11 +15,42 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// ALSA's library reports every device it fails to open on standard error,
+// eight lines on a machine without a sound card, through a handler it lets
+// its user replace. SDL loads the library at run time; loading the same one
+// first and giving it a silent handler keeps those lines back. The library
+// stays loaded, and with it the handler.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;  // no ALSA: nothing to silence
+    using Handler = void (*)(const char* file, int line, const char* function, int err,
+                             const char* fmt, ...);
+    using SetHandler = int (*)(Handler);
+    auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set) set(IgnoreAlsaError);
+}
+
+void SleepWhile(double seconds, const std::function<bool()>& playing) {
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::llround(seconds * 1000));
+    for (Uint64 now = SDL_GetTicks64(); now < end && playing(); now = SDL_GetTicks64()) {
+        SDL_Delay(static_cast<Uint32>(std::min<Uint64>(end - now, 5)));
+    }
+}
+
+}  // namespace
+
 SdlSound::SdlSound(fs::path assetsDir) : assetsDir_(std::move(assetsDir)) {
+    SilenceAlsa();
     audioSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (audioSubsystem_ && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
         device_ = true;
         Mix_AllocateChannels(1);
+    } else {
+        std::cerr << "zelpha: no sound device; playing silently" << std::endl;
     }
 }
 
@@ -53,11 +88,15 @@ std::optional<fs::path> SdlSound::Play(std::string_view name, PlayMode mode) {
         if (!sound.chunk) return file;
         // The one channel: playing on it halts whatever it played.
         if (Mix_PlayChannel(0, sound.chunk, mode == PlayMode::Loop ? -1 : 0) < 0) return file;
-        if (mode == PlayMode::Wait) {
-            while (Mix_Playing(0)) SDL_Delay(5);
-        }
-    } else if (mode == PlayMode::Wait && sound.seconds > 0) {
-        SDL_Delay(static_cast<Uint32>(std::lround(sound.seconds * 1000)));
+    }
+    // With a device the wait ends with the sound; without one it lasts the
+    // sound's length.
+    const double seconds = device_ ? kLongestWaitSeconds : sound.seconds;
+    if (mode == PlayMode::Wait && seconds > 0) {
+        const std::function<bool()> playing = [this] { return !device_ || Mix_Playing(0) != 0; };
+        const double longest = std::min(seconds, kLongestWaitSeconds);
+        if (wait_) wait_(longest, playing);
+        else SleepWhile(longest, playing);
     }
     return file;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -15,6 +16,16 @@ struct Mix_Chunk;
 // request still waits for the sound's length, so the pause stays the same.
 class SdlSound {
 public:
+    // No waiting request waits longer, whatever a file claims: the stop
+    // sting, the one sound the game waits for, lasts 0.9 s, and a sound put
+    // in the working directory in its place must not freeze the game.
+    static constexpr double kLongestWaitSeconds = 2.0;
+
+    // How a waiting request waits: at most `seconds`, and with a device only
+    // while `playing` holds. The plain wait sleeps; a host that must keep its
+    // window alive meanwhile brings its own.
+    using Wait = std::function<void(double seconds, const std::function<bool()>& playing)>;
+
     explicit SdlSound(std::filesystem::path assetsDir);
     ~SdlSound();
     SdlSound(const SdlSound&) = delete;
@@ -22,6 +33,8 @@ public:
 
     // Returns the file it found, if any; a missing or unreadable file does nothing.
     std::optional<std::filesystem::path> Play(std::string_view name, PlayMode mode);
+
+    void SetWait(Wait wait) { wait_ = std::move(wait); }
 
     bool HasDevice() const { return device_; }
     bool Playing() const;  // whether the channel still sounds
@@ -39,4 +52,5 @@ private:
     bool device_ = false;
     std::map<std::filesystem::path, Sound> sounds_;
     std::size_t decoded_ = 0;
+    Wait wait_;
 };
