@@ -106,8 +106,8 @@ Picture OpenP(TextRasterizer& fonts, const Picture& captain, const Picture& side
     Waves(p, 196, 64, 20, Rgb(0, 0, 255));
     Waves(p, 214, 48, 5, Rgb(0, 0, 230));
 
-    // The title across the sky, over the flag pole's tip.
+    // The title across the sky, a little left of centre to clear the flag pole.
     const Picture logo = TitleLogo(fonts, 42);
-    Stamp(p, logo, (320 - logo.Width()) / 2, -3);
+    Stamp(p, logo, (320 - logo.Width()) / 2 - 5, -3);
     return p;
 }

@@ -57,12 +57,12 @@ void Emblem(Picture& p) {
     }
 }
 
-// Calm bricks, so the white lines read on them: flat faces with a faint
-// grain, courses 24 rows high whose joints fall between the text lines
-// (rows 48, 72 and 96), and soft joints that no thin stroke can be taken for.
+// Calm bricks, so the white lines read on them: flat faces, courses 24 rows
+// high whose joints fall between the text lines (rows 48, 72 and 96), and
+// upright joints so soft that no thin stroke is broken by one.
 void Bricks(Picture& p) {
-    constexpr Colour kMortar = Rgb(98, 30, 24), kJoint = Rgb(112, 34, 26);
-    constexpr Colour kBrick = Rgb(136, 40, 30), kBrickLit = Rgb(150, 50, 36), kGrain = Rgb(128, 37, 28);
+    constexpr Colour kMortar = Rgb(98, 30, 24), kJoint = Rgb(120, 35, 27);
+    constexpr Colour kBrick = Rgb(136, 40, 30), kBrickLit = Rgb(148, 48, 35);
     for (int y = 29; y <= 120; ++y)
         for (int x = 149; x <= 621; ++x) {
             const int course = (y - 24) / 24, yy = (y - 24) % 24;
@@ -71,7 +71,6 @@ void Bricks(Picture& p) {
             if (yy == 0) c = kMortar;
             else if (xx == 47) c = kJoint;
             else if (yy == 1 || xx == 0) c = kBrickLit;
-            else if (((x * 5 + y * 11) % 29) == 0) c = kGrain;
             p.Set(x, y, c);
         }
 }
