@@ -89,6 +89,13 @@ bool Game::AskQuitQuestion() {
 void Game::SizeWindowToHost() {
     const WindowMetrics m = host.Window();
     window.Resize(m.clientWidth, m.clientHeight, kBlack);
+    damage_ = Rect{0, 0, window.Width(), window.Height()};
+}
+
+Rect Game::TakeDamage() {
+    const Rect taken = damage_;
+    damage_ = Rect{};
+    return taken;
 }
 
 void Game::Present() {
@@ -98,14 +105,14 @@ void Game::Present() {
     // loses its left columns under thinner frames or none.
     const int x = RoundPixel(m.clientWidth / 2.0 - 325);
     const int y = RoundPixel(m.outerHeight / 2.0 - 240);
-    Blit(window, x, y, off.pic, Rect{0, 0, 650, 450}, RasterOp::Copy);
+    Damage(Blit(window, x, y, off.pic, Rect{0, 0, 650, 450}, RasterOp::Copy));
 }
 
 void Game::CopyToWindow(const Picture& src, int x, int y) {
-    Blit(window, x, y, src, Rect{0, 0, src.Width(), src.Height()}, RasterOp::Copy);
+    Damage(Blit(window, x, y, src, Rect{0, 0, src.Width(), src.Height()}, RasterOp::Copy));
 }
 
 void Game::WriteOnWindow(int x, int y, const std::string& utf8) {
-    text.Draw(window, x, y, Face::Gothic, PointsToPixels(kWindowFontPoints), utf8,
-              kWindowTextColour);
+    Damage(text.Draw(window, x, y, Face::Gothic, PointsToPixels(kWindowFontPoints), utf8,
+                     kWindowTextColour));
 }

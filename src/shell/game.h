@@ -67,6 +67,9 @@ public:
     void CopyToWindow(const Picture& src, int x, int y);
     void WriteOnWindow(int x, int y, const std::string& utf8);  // red, the window's font
     void SizeWindowToHost();  // the window picture follows the host's client size
+    // The part of `window` written since the host last took it, which is all
+    // the host needs to show again; taking it starts the next one empty.
+    Rect TakeDamage();
 
     // --- the end ---
     bool AskQuitQuestion();  // true when the program is ending
@@ -77,7 +80,10 @@ public:
     int questions = 0;   // quit questions asked
 
 private:
+    void Damage(Rect written) { damage_ = Union(damage_, written); }
+
     std::array<int, 6> period_{};
+    Rect damage_;
     bool ended_ = false;
 };
 

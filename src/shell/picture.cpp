@@ -21,7 +21,15 @@ void Picture::Resize(int width, int height, Colour fill) {
     pixels_.assign(static_cast<std::size_t>(width) * height, fill);
 }
 
-void Blit(Picture& dst, int dx, int dy, const Picture& src, Rect from, RasterOp op) {
+Rect Union(Rect a, Rect b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Blit(Picture& dst, int dx, int dy, const Picture& src, Rect from, RasterOp op) {
     int sx = from.x, sy = from.y, w = from.w, h = from.h;
     // Clip against the source, then the destination, moving both corners together.
     auto clip = [&](int& s, int& d, int& len, int sLimit, int dLimit) {
@@ -31,7 +39,7 @@ void Blit(Picture& dst, int dx, int dy, const Picture& src, Rect from, RasterOp 
     };
     clip(sx, dx, w, src.Width(), dst.Width());
     clip(sy, dy, h, src.Height(), dst.Height());
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return Rect{};
 
     // A copy within one picture reads the whole source before writing.
     Picture copy;
@@ -57,6 +65,7 @@ void Blit(Picture& dst, int dx, int dy, const Picture& src, Rect from, RasterOp 
             break;
         }
     }
+    return Rect{dx, dy, w, h};
 }
 
 void DrawLine(Picture& pic, int x1, int y1, int x2, int y2, Colour c) {

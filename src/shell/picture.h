@@ -22,7 +22,13 @@ constexpr Colour kCyan = Rgb(0, 255, 255);
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
+
+    bool Empty() const { return w <= 0 || h <= 0; }
+    bool operator==(const Rect&) const = default;
 };
+
+// The smallest rectangle holding both; an empty one adds nothing.
+Rect Union(Rect a, Rect b);
 
 // How a raster copy combines source S with destination D.
 enum class RasterOp {
@@ -69,7 +75,8 @@ private:
 // Combines the w x h rectangle of src at (sx, sy) into dst at (dx, dy).
 // The rectangle is clipped to both pictures on all four edges. src may be
 // dst itself: overlapping rectangles read the whole source first.
-void Blit(Picture& dst, int dx, int dy, const Picture& src, Rect from, RasterOp op);
+// Returns the part of dst written (empty when nothing was).
+Rect Blit(Picture& dst, int dx, int dy, const Picture& src, Rect from, RasterOp op);
 
 // Shapes, clipped to the picture.
 // A line from (x1, y1) up to but not including (x2, y2).

@@ -1,5 +1,6 @@
 #include "shell/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 int PointsToPixels(double points) { return static_cast<int>(std::nearbyint(points * 96.0 / 72.0)); }
@@ -20,13 +21,13 @@ int TextCache::LineSkip(Face face, int pixelSize) {
     return it->second;
 }
 
-void TextCache::Draw(Picture& pic, int x, int y, Face face, int pixelSize,
+Rect TextCache::Draw(Picture& pic, int x, int y, Face face, int pixelSize,
                      const std::string& utf8, Colour colour) {
-    if (utf8.empty()) return;
-    BlendCoverage(pic, x, y, Get(face, pixelSize, utf8), colour);
+    if (utf8.empty()) return Rect{};
+    return BlendCoverage(pic, x, y, Get(face, pixelSize, utf8), colour);
 }
 
-void BlendCoverage(Picture& pic, int x, int y, const TextBitmap& text, Colour colour) {
+Rect BlendCoverage(Picture& pic, int x, int y, const TextBitmap& text, Colour colour) {
     for (int row = 0; row < text.height; ++row) {
         const int py = y + row;
         if (py < 0 || py >= pic.Height()) continue;
@@ -41,4 +42,7 @@ void BlendCoverage(Picture& pic, int x, int y, const TextBitmap& text, Colour co
                                 mix(BlueOf(colour), BlueOf(d))));
         }
     }
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + text.width, pic.Width()), y1 = std::min(y + text.height, pic.Height());
+    return x0 < x1 && y0 < y1 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
 }

@@ -40,7 +40,8 @@ public:
     std::size_t Rendered() const { return lines_.size(); }
 
     // Blends the line's glyphs in `colour` over pic with the top-left at (x, y).
-    void Draw(Picture& pic, int x, int y, Face face, int pixelSize, const std::string& utf8,
+    // Returns the part of pic written.
+    Rect Draw(Picture& pic, int x, int y, Face face, int pixelSize, const std::string& utf8,
               Colour colour);
 
 private:
@@ -49,5 +50,5 @@ private:
     std::map<std::pair<Face, int>, int> skips_;
 };
 
-// Blends coverage in `colour` over pic at (x, y), clipped.
-void BlendCoverage(Picture& pic, int x, int y, const TextBitmap& text, Colour colour);
+// Blends coverage in `colour` over pic at (x, y), clipped; returns the part written.
+Rect BlendCoverage(Picture& pic, int x, int y, const TextBitmap& text, Colour colour);
