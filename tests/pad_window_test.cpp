@@ -129,6 +129,7 @@ TEST(PadWindow, StartAsksTheQuestionAndThePadAnswersIt) {
         }
         pad->Button(SDL_CONTROLLER_BUTTON_A, true);  // はい, the default: the game ends
     });
+    game.Start();
     const int status = host.Run(game);
     player.join();
     pad.reset();

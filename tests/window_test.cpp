@@ -1,13 +1,17 @@
 // The real game in a real window under Xvfb, driven by real key events.
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
-#include "close_button.h"
 #include "platform/sdl/quit_dialog.h"
+#include "platform/sdl/sdl_host.h"
 #include "support.h"
 #include "window_support.h"
+#include "x_client.h"
 
 namespace {
 
@@ -48,21 +52,24 @@ Picture OpeningFrame() {
 
 // The question box with its text, exactly where it belongs: drawing it again
 // over the screenshot changes nothing.
-bool ShowsQuestion(const GameWindow& w) {
+bool ShowsQuestion(const Picture& shot) {
     static TextCache text(test::Fonts());
     QuitDialog dialog;
     dialog.Layout(650, 480);
-    const std::optional<Picture> shot = w.Shot();
-    if (!shot || shot->Width() != 650 || shot->Height() != 480) return false;
-    Picture redrawn = *shot;
+    if (shot.Width() != 650 || shot.Height() != 480) return false;
+    Picture redrawn = shot;
     dialog.Draw(redrawn, text);
-    if (!(redrawn == *shot)) return false;
+    if (!(redrawn == shot)) return false;
     // and the message is not blank
     const Rect m = dialog.MessageRect();
     int ink = 0;
     for (int y = m.y; y < m.y + m.h; ++y)
-        for (int x = m.x; x < m.x + m.w; ++x) ink += shot->At(x, y) != QuitDialog::kFace;
+        for (int x = m.x; x < m.x + m.w; ++x) ink += shot.At(x, y) != QuitDialog::kFace;
     return ink > 40;
+}
+bool ShowsQuestion(const GameWindow& w) {
+    const std::optional<Picture> shot = w.Shot();
+    return shot && ShowsQuestion(*shot);
 }
 
 // The game started under a private Xvfb, from a folder of its own (it needs
@@ -314,6 +321,186 @@ TEST_F(GameOnXvfb, ScenesAreCentredAcrossTheWindowAtAnySize) {
         EXPECT_TRUE(PollUntil([&] { return framed(s.w, s.h, s.x, s.y); }, 30))
             << "no frame at (" << s.x << ", " << s.y << ") in " << s.w << " x " << s.h;
     }
+}
+
+// The real host and window in a child process, with the game set up by
+// `setup` after its start: a test can begin where it needs to. Sounds are
+// looked for in `cwd` first, and there is no sound device. Once Run returns
+// the child writes a byte into `doneFd` and keeps its window until killed.
+pid_t StartHost(const std::string& display, const fs::path& cwd,
+                const std::function<void(Game&)>& setup, int doneFd = -1) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::setenv("DISPLAY", display.c_str(), 1);
+    ::setenv("SDL_AUDIODRIVER", "zelpha-no-such-driver", 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGTERM, SIG_DFL);
+    if (::chdir(cwd.c_str()) != 0) ::_exit(126);
+    try {
+        const fs::path assets = ZELPHA_BINARY_DIR "/assets";
+        Pictures pictures = LoadGamePictures(assets);
+        TtfText text;
+        SdlHost host(text, assets);
+        Game g(host, std::move(pictures));
+        g.Start();
+        setup(g);
+        host.Run(g);
+        const char done = 1;
+        if (doneFd >= 0 && ::write(doneFd, &done, 1) == 1) ::pause();
+    } catch (...) {
+        ::_exit(1);
+    }
+    ::_exit(0);
+}
+
+// Kills and reaps a child at the end of a test, however it ends.
+struct Reap {
+    pid_t pid;
+    ~Reap() {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+};
+
+// A silent 8-bit mono WAV `seconds` long.
+void WriteSilence(const fs::path& file, int seconds) {
+    const std::uint32_t rate = 8000, bytes = rate * seconds;
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate);
+    u16(1);
+    u16(8);
+    out.write("data", 4);
+    u32(bytes);
+    out << std::string(bytes, '\x80');
+}
+
+bool Uniform(const Picture& p) {
+    for (Colour c : p.Pixels()) {
+        if (c != p.Pixels().front()) return false;
+    }
+    return true;
+}
+
+// A rescue: the opening and the intro skipped, the diver spent at the
+// surface and the boat one step from fetching him, so the first tick hands
+// over to the failure scene and waits for the stop sting. The boat is one
+// solid colour, which only its last dive frame shows at x 64.
+constexpr Colour kHull = Rgb(7, 8, 9);
+void OneTickFromTheRescue(Game& g) {
+    Sheet& boat = g.pics.hune;
+    boat.picture.FillRect(boat.Cell(0), kHull);
+    Rect mask = boat.Cell(0);
+    mask.y += boat.layout->maskRow;
+    boat.picture.FillRect(mask, kBlack);
+    g.MouseDown();
+    g.Tick();  // the opening ends
+    g.MouseDown();
+    g.Tick();  // and the intro: the dive begins
+    g.state.ShipApproach = 312;
+    g.state.Stamina = 0;
+    g.state.DiverY = 0;
+}
+bool ShowsRescue(const Picture& shot) {
+    return shot.Width() == 650 && shot.At(64, 31) == kHull && shot.At(255, 31) == kHull &&
+           shot.At(63, 31) != kHull;
+}
+
+// During the stop sting's wait the window shows the dive's last frame,
+// repaints it when uncovered and holds a close request for after the wait,
+// which a sound claiming a minute does not stretch beyond a few seconds.
+TEST(HostWindow, WaitingSoundShowsTheLastFrameAndKeepsTheWindowAlive) {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    Scratch scratch("zelpha-wait");
+    Xvfb xvfb(scratch.dir);
+    ASSERT_FALSE(xvfb.Display().empty());
+    const fs::path sting = scratch.dir / "Z_stop.wav", music = scratch.dir / "Z_OVER.wav";
+    WriteSilence(sting, 60);
+    WriteSilence(music, 1);
+    // The sting's file is opened only once the wait's frame is shown, and
+    // the rescue's music only once the wait is over.
+    const int opened = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    const int stingWatch = ::inotify_add_watch(opened, sting.c_str(), IN_OPEN);
+    const int musicWatch = ::inotify_add_watch(opened, music.c_str(), IN_OPEN);
+    ASSERT_TRUE(stingWatch >= 0 && musicWatch >= 0);
+    auto nextOpen = [&] {  // the watch of the next file opened, or -1
+        alignas(inotify_event) char buffer[sizeof(inotify_event) + 256];
+        return ::read(opened, buffer, sizeof buffer) > 0 ? reinterpret_cast<inotify_event*>(buffer)->wd
+                                                          : -1;
+    };
+
+    const pid_t child = StartHost(xvfb.Display(), scratch.dir, OneTickFromTheRescue);
+    const Reap reap{child};
+    const std::optional<GameWindow> w = FindGameWindow(xvfb.Display(), scratch.dir);
+    ASSERT_TRUE(w);
+    pollfd p{opened, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 60000), 1) << "the stop sting was never played";
+    ASSERT_EQ(nextOpen(), stingWatch);
+
+    ::kill(child, SIGSTOP);
+    const std::optional<Picture> during = w->Shot();
+    ASSERT_TRUE(during);
+    EXPECT_TRUE(ShowsRescue(*during)) << "the window did not show the dive's last frame";
+    ASSERT_TRUE(PressCloseButton(w->display, w->id));
+    ASSERT_TRUE(CoverAndUncover(w->display, 1280, 1024));
+    ::kill(child, SIGCONT);
+
+    // Uncovered, the window is blank until drawn again: by the wait itself,
+    // before the music after it starts.
+    bool waitOver = false;
+    std::optional<Picture> redrawn;
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            waitOver = waitOver || nextOpen() == musicWatch;
+            redrawn = GrabWindow(w->display, w->id);
+            return redrawn && !Uniform(*redrawn);
+        },
+        30, std::chrono::milliseconds(5)));
+    EXPECT_FALSE(waitOver) << "the window was not repainted during the wait";
+    EXPECT_TRUE(ShowsRescue(*redrawn));
+    EXPECT_TRUE(PollUntil([&] { return ShowsQuestion(*w); }, 30))
+        << "the close request was lost, or the wait lasted the sound's whole minute";
+    ::close(opened);
+    ::kill(child, SIGTERM);
+}
+
+// The cast roll's last tick shows its all-black frame before the game ends.
+TEST(HostWindow, CastRollEndsOnItsAllBlackFrame) {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    Scratch scratch("zelpha-last");
+    Xvfb xvfb(scratch.dir);
+    ASSERT_FALSE(xvfb.Display().empty());
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t child = StartHost(
+        xvfb.Display(), scratch.dir,
+        [](Game& g) {
+            for (int t = Timer1; t <= Timer5; ++t) g.StopTimer(static_cast<Timer>(t));
+            g.StartTimer(Timer3);
+            g.off.SetBackColour(kBlack);
+            g.state.SceneTick = 719;
+        },
+        done[1]);
+    const Reap reap{child};
+    const std::optional<GameWindow> w = FindGameWindow(xvfb.Display(), scratch.dir);
+    ASSERT_TRUE(w);
+    pollfd p{done[0], POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 60000), 1) << "the roll did not end";
+    const std::optional<Picture> last = w->Shot();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(*last, Picture(650, 480, kBlack)) << "the window kept an earlier frame";
+    ::close(done[0]);
+    ::close(done[1]);
 }
 
 // A broken start says what is wrong in one line and opens no window. The

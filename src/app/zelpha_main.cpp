@@ -14,6 +14,7 @@ int main() {
         TtfText text;
         SdlHost host(text, assets);
         Game game(host, std::move(pictures));
+        game.Start();
         return host.Run(game);
     } catch (const std::exception& e) {  // a StartupError above all
         std::cerr << "zelpha: " << e.what() << std::endl;

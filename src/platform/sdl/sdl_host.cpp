@@ -244,7 +244,6 @@ void SdlHost::WaitForSound(double seconds, const std::function<bool()>& playing)
 int SdlHost::Run(Game& game) {
     game_ = &game;
     Game& g = game;
-    g.Start();
     Show(g.window);
     TickClock clock(static_cast<std::int64_t>(kTickMs) * 1'000'000);
     int timer = g.RunningTimer();

@@ -29,8 +29,8 @@ public:
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
 
-    // Starts the game and runs it until it ends; returns the exit status.
-    // The last frame a tick presented is on the window when it returns.
+    // Runs a started game until it ends; returns the exit status. The last
+    // frame a tick presented is on the window when it returns.
     int Run(Game& game);
 
     WindowMetrics Window() override;
