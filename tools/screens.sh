@@ -56,7 +56,7 @@ set SceneTick 1025
 tick 105
 frame $work/5-ending.png
 tick 50
-tick 96
+tick 140
 frame $work/6-cast-roll.png
 SCRIPT
 "$replay" "$work/script"
