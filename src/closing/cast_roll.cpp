@@ -152,8 +152,7 @@ void DrawPicture(Game& g, const CastPicture& pic) {
 // of x 639 keep their brightness.
 void Veil(Game& g) {
     const Rect area{0, 0, 640, 450};
-    Blit(g.off.pic, 0, 0, g.pics.ggg.picture, area, RasterOp::MaskErase);
-    Blit(g.off.pic, 0, 0, g.pics.ggg.picture, area, RasterOp::Invert);
+    MaskedBlit(g.off.pic, 0, 0, g.pics.ggg.picture, area, area);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "display/display.h"
@@ -54,7 +55,9 @@ void DrawKelp(Game& g) {
     const int x = RoundPixel(s.ObjX[kSlotKelp]);
     const double middles = s.ObjY[kSlotKelp];
     g.off.MaskedDrawCell(g.pics.waka, 0, x, kSeaBedRow);
-    for (int k = 1; k <= middles; ++k) g.off.MaskedDrawCell(g.pics.waka, 1, x, kSeaBedRow - 32 * k);
+    // Middle cells above the picture's top show nothing; count no further.
+    const double shown = std::min(middles, double(kSeaBedRow / 32 + 1));
+    for (int k = 1; k <= shown; ++k) g.off.MaskedDrawCell(g.pics.waka, 1, x, kSeaBedRow - 32 * k);
     g.off.MaskedDrawCell(g.pics.waka, 2, x, RoundPixel(kSeaBedRow - 32 * (middles + 1)));
 }
 

@@ -21,6 +21,5 @@ void OffScreen::Print(const std::string& utf8) {
 void OffScreen::MaskedDraw(const Sheet& sheet, Rect part, int x, int y) {
     Rect mask = part;
     mask.y += sheet.layout->maskRow;
-    Blit(pic, x, y, sheet.picture, mask, RasterOp::MaskErase);
-    Blit(pic, x, y, sheet.picture, part, RasterOp::Invert);
+    MaskedBlit(pic, x, y, sheet.picture, part, mask);
 }

@@ -72,18 +72,26 @@ private:
     std::vector<Colour> pixels_;
 };
 
+// No drawing coordinate lies further out than this: far beyond any picture,
+// with room left for the offsets drawing code adds.
+constexpr int kFarAway = 1 << 29;
+
 // Combines the w x h rectangle of src at (sx, sy) into dst at (dx, dy).
 // The rectangle is clipped to both pictures on all four edges. src may be
 // dst itself: overlapping rectangles read the whole source first.
 // Returns the part of dst written (empty when nothing was).
 Rect Blit(Picture& dst, int dx, int dy, const Picture& src, Rect from, RasterOp op);
+// A masked draw in one pass, bit for bit a mask-erase from src's `mask`
+// rectangle followed by an invert from its `image` rectangle.
+Rect MaskedBlit(Picture& dst, int dx, int dy, const Picture& src, Rect image, Rect mask);
 
-// Shapes, clipped to the picture.
+// Shapes, clipped to the picture; each costs what shows of it, however far out its ends.
 // A line from (x1, y1) up to but not including (x2, y2).
 void DrawLine(Picture& pic, int x1, int y1, int x2, int y2, Colour c);
 void DrawBox(Picture& pic, int x1, int y1, int x2, int y2, Colour c);  // outline, corners inclusive
 // A circle of the given radius: outline in `outline`, inside filled with `fill`.
 void DrawCircle(Picture& pic, int cx, int cy, int radius, Colour outline, Colour fill);
 
-// Nearest whole number, an exact half going to the even neighbour.
+// Nearest whole number, an exact half going to the even neighbour; held
+// within kFarAway either way.
 int RoundPixel(double v);

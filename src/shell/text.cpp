@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// v / 255 for every v a blend makes (0 to 255 * 255 + 127), without dividing.
+int Div255(int v) { return (v + 1 + (v >> 8)) >> 8; }
+
+}  // namespace
+
 int PointsToPixels(double points) { return static_cast<int>(std::nearbyint(points * 96.0 / 72.0)); }
 
 const TextBitmap& TextCache::Get(Face face, int pixelSize, const std::string& utf8) {
@@ -28,21 +35,30 @@ Rect TextCache::Draw(Picture& pic, int x, int y, Face face, int pixelSize,
 }
 
 Rect BlendCoverage(Picture& pic, int x, int y, const TextBitmap& text, Colour colour) {
-    for (int row = 0; row < text.height; ++row) {
-        const int py = y + row;
-        if (py < 0 || py >= pic.Height()) continue;
-        for (int col = 0; col < text.width; ++col) {
-            const int px = x + col;
-            if (px < 0 || px >= pic.Width()) continue;
-            const int a = text.coverage[static_cast<std::size_t>(row) * text.width + col];
-            if (a == 0) continue;
-            const Colour d = pic.At(px, py);
-            auto mix = [a](int fg, int bg) { return (fg * a + bg * (255 - a) + 127) / 255; };
-            pic.Set(px, py, Rgb(mix(RedOf(colour), RedOf(d)), mix(GreenOf(colour), GreenOf(d)),
-                                mix(BlueOf(colour), BlueOf(d))));
+    // Clipped once, then blended row by row; most glyph pixels are empty or
+    // full and cost no arithmetic.
+    const long long x0 = std::max(0LL + x, 0LL), y0 = std::max(0LL + y, 0LL);
+    const long long x1 = std::min(0LL + x + text.width, 0LL + pic.Width());
+    const long long y1 = std::min(0LL + y + text.height, 0LL + pic.Height());
+    if (x0 >= x1 || y0 >= y1) return Rect{};
+    const int fr = RedOf(colour), fg = GreenOf(colour), fb = BlueOf(colour);
+    const Colour full = colour & 0xFFFFFF;
+    const int w = static_cast<int>(x1 - x0);
+    for (long long py = y0; py < y1; ++py) {
+        const std::uint8_t* a = text.coverage.data() + (py - y) * text.width + (x0 - x);
+        Colour* d = pic.Row(static_cast<int>(py)) + x0;
+        for (int i = 0; i < w; ++i) {
+            const int c = a[i];
+            if (c == 0) continue;
+            if (c == 255) {
+                d[i] = full;
+                continue;
+            }
+            const int k = 255 - c;
+            const Colour b = d[i];
+            d[i] = Rgb(Div255(fr * c + RedOf(b) * k + 127), Div255(fg * c + GreenOf(b) * k + 127),
+                       Div255(fb * c + BlueOf(b) * k + 127));
         }
     }
-    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    const int x1 = std::min(x + text.width, pic.Width()), y1 = std::min(y + text.height, pic.Height());
-    return x0 < x1 && y0 < y1 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+    return Rect{static_cast<int>(x0), static_cast<int>(y0), w, static_cast<int>(y1 - y0)};
 }
