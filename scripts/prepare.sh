@@ -7,7 +7,7 @@ prepare() {
     # fontconfig brings fc-cache, so the fonts' caches are made as they are
     # installed and the game never writes one of its own.
     local packages=(g++ cmake make pkg-config
-        libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
+        libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libpng-dev libfontconfig-dev
         fontconfig fonts-ipafont-mincho fonts-ipafont-gothic $1)
     shift
     local missing=()

@@ -16,6 +16,7 @@
 
 #include "platform/media/files.h"
 #include "platform/media/png.h"
+#include "platform/media/wav.h"
 #include "shell/pictures.h"
 
 namespace fs = std::filesystem;

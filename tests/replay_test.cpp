@@ -1,9 +1,11 @@
 // The runner as a program: its commands, its errors and its start-up checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,17 +22,22 @@ struct Result {
     std::string output;  // standard output and standard error together
 };
 
-Result RunProgram(const fs::path& program, const std::string& script) {
-    const fs::path input = fs::temp_directory_path() / ("zelpha-script-" + std::to_string(getpid()));
-    std::ofstream(input) << script;
-    const std::string command = program.string() + " < " + input.string() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
+// A shell command, with its standard error but not its output redirections caught.
+Result RunShell(const std::string& command) {
+    FILE* pipe = popen(("{ " + command + "; } 2>&1").c_str(), "r");
     std::string output;
     char buffer[4096];
     for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
     const int status = pclose(pipe);
-    fs::remove(input);
     return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+Result RunProgram(const fs::path& program, const std::string& script) {
+    const fs::path input = fs::temp_directory_path() / ("zelpha-script-" + std::to_string(getpid()));
+    std::ofstream(input) << script;
+    Result r = RunShell(program.string() + " < " + input.string());
+    fs::remove(input);
+    return r;
 }
 
 const fs::path kReplay = ZELPHA_BINARY_DIR "/zelpha-replay";
@@ -41,7 +48,7 @@ TEST(Replay, AnswersLineByLineAndEndsWithZero) {
     const Result r = RunProgram(kReplay, "# a comment\n\ntick 120 # trailing comment\nstate\nsounds\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.output.find("\"OpeningTick\":120"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("\"timer\":2"), std::string::npos);
+    EXPECT_NE(r.output.find("\"timer\":2,\"timers\":[2]"), std::string::npos);
     EXPECT_NE(r.output.find("\"ObjX\":[650,-226,-32,-256,"), std::string::npos);
     EXPECT_NE(r.output.find("{\"tick\":120,\"name\":\"\\\\Z_OPEN.wav\",\"mode\":\"once\"}"),
               std::string::npos) << r.output;
@@ -52,7 +59,10 @@ TEST(Replay, BadLinesStopWithStatusTwoAndTheLineNumber) {
                          "set ObjX[21] 1\n", "set Stamina 1.5\n", "date 13-01-2026\n", "answer maybe\n",
                          // no int holds it; nor any JSON number; an index that wraps to 3
                          "set Stamina 1e300\n", "set DiverY nan\n", "set DiverY -inf\n",
-                         "set ObjX[4294967299] 1\n"};
+                         "set ObjX[4294967299] 1\n",
+                         // far beyond any game: hours of ticks, coordinates no drawing should meet
+                         "tick 90001\n", "set ObjX[5] 1e300\n", "set ObjY[20] 1e12\n",
+                         "set DiverSpeedX -5000\n", "set Distance 2000000\n"};
     for (const char* line : bad) {
         const Result r = RunProgram(kReplay, std::string("tick\n") + line + "state\n");
         EXPECT_EQ(r.status, 2) << line;
@@ -92,5 +102,58 @@ TEST(Replay, MalformedPictureStopsTheStartNamingTheFile) {
     r = RunProgram(dir / "zelpha-replay", "state\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.output.find("kaisan2.png: missing"), std::string::npos) << r.output;
+    fs::remove_all(dir);
+}
+
+TEST(Replay, EveryFailedReadOrWriteIsOneErrorLine) {
+    const std::string replay = kReplay.string();
+    const fs::path dir = fs::temp_directory_path() / ("zelpha-io-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const struct {
+        std::string command, error;
+    } cases[] = {
+        {"echo 'frame /dev/full' | " + replay, "line 1: cannot write /dev/full: No space left on device"},
+        {"echo 'off /proc/version' | " + replay, "line 1: cannot write /proc/version: "},
+        {"echo 'frame " + dir.string() + "' | " + replay, "line 1: cannot write " + dir.string()},
+        {"echo state | " + replay + " > /dev/full", "cannot write the output"},
+        {replay + " " + dir.string(), "cannot read " + dir.string() + ": it is a directory"},
+        {replay + " < " + dir.string(), "cannot read standard input: it is a directory"},
+        {replay + " < /dev/zero", "line 1: longer than 4096 bytes"},
+        {"printf 'tick\\n\\0tick\\n' | " + replay, "line 2: not text (a zero byte)"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunShell(c.command);
+        EXPECT_EQ(r.status, 2) << c.command;
+        EXPECT_NE(r.output.find("zelpha-replay: " + c.error), std::string::npos) << c.command << "\n" << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    }
+    fs::remove_all(dir);
+}
+
+TEST(Replay, HostilePicturesStopTheStartInOneLine) {
+    const fs::path dir = fs::temp_directory_path() / ("zelpha-hostile-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(ZELPHA_BINARY_DIR "/assets", dir / "assets");
+    fs::copy_file(kReplay, dir / "zelpha-replay");
+    const fs::path hune = dir / "assets" / "hune.png";
+    std::string original;
+    {
+        std::ifstream in(hune, std::ios::binary);
+        original.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string huge = original;
+    huge.replace(16, 8, std::string("\0\0\x75\x30\0\0\x75\x30", 8));  // 30000 x 30000
+    std::string crc = original;
+    crc[crc.find("IEND") - 5] ^= 0x55;  // the last byte of the data chunk's CRC
+    for (const auto& [bytes, problem] : {std::pair{huge, "is 30000 x 30000 pixels, expected 256 x 256"},
+                                         {crc, "is not a readable PNG (IDAT: CRC error)"}}) {
+        std::ofstream(hune, std::ios::binary | std::ios::trunc) << bytes;
+        const Result r = RunProgram(dir / "zelpha-replay", "state\n");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.output.find("hune.png: " + std::string(problem)), std::string::npos) << r.output;
+        // The decoder's own complaint is part of ours, not a line of its own.
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    }
     fs::remove_all(dir);
 }

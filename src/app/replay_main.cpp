@@ -1,4 +1,9 @@
 // zelpha-replay: the game without a window, driven by a script of commands.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -15,14 +20,27 @@ int main(int argc, char** argv) {
         TtfText text;
         Replay replay(LoadGamePictures(FindAssetsDir()), text, std::cout);
         if (argc == 2) {
+            std::error_code ec;
             std::ifstream file(argv[1]);
-            if (!file) {
-                std::cerr << "zelpha-replay: cannot read " << argv[1] << "\n";
+            if (!file || std::filesystem::is_directory(argv[1], ec)) {
+                std::cerr << "zelpha-replay: cannot read " << argv[1]
+                          << (file ? ": it is a directory" : "") << "\n";
                 return 2;
             }
             return replay.Run(file, std::cerr);
         }
-        return replay.Run(std::cin, std::cerr);
+        struct stat input {};
+        if (fstat(STDIN_FILENO, &input) == 0 && S_ISDIR(input.st_mode)) {
+            std::cerr << "zelpha-replay: cannot read standard input: it is a directory\n";
+            return 2;
+        }
+        const int status = replay.Run(std::cin, std::cerr);
+        // std::cin shares stdin's buffer, which tells a read error from the end only here.
+        if (status == 0 && std::ferror(stdin)) {
+            std::cerr << "zelpha-replay: cannot read standard input\n";
+            return 2;
+        }
+        return status;
     } catch (const std::exception& e) {  // a StartupError above all
         std::cerr << "zelpha-replay: " << e.what() << "\n";
         return 1;

@@ -84,14 +84,31 @@ Replay::Replay(Pictures pictures, TextRasterizer& text, std::ostream& out)
 }
 
 int Replay::Run(std::istream& in, std::ostream& err) {
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    auto fail = [&](long number, const std::string& problem) {
+        err << "zelpha-replay: line " << number << ": " << problem << std::endl;
+        return 2;
+    };
+    // One more than the longest line, so a line that fills it is too long.
+    std::vector<char> buffer(kMaxLineBytes + 2);
+    for (long number = 1;; ++number) {
+        in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        if (in.bad()) return fail(number, "the input cannot be read");
+        const std::streamsize got = in.gcount();
+        if (in.fail()) {
+            if (in.eof() && got == 0) break;  // the end of the input
+            return fail(number, "longer than " + std::to_string(kMaxLineBytes) + " bytes");
+        }
+        // gcount counts the newline too, when there was one.
+        const std::string line(buffer.data(), static_cast<std::size_t>(got - (in.eof() ? 0 : 1)));
+        if (line.find('\0') != std::string::npos) return fail(number, "not text (a zero byte)");
         const std::string problem = Execute(line);
-        if (!problem.empty()) {
-            err << "zelpha-replay: line " << number << ": " << problem << std::endl;
+        if (!problem.empty()) return fail(number, problem);
+        out_.flush();
+        if (!out_) {
+            err << "zelpha-replay: cannot write the output" << std::endl;
             return 2;
         }
-        out_.flush();
+        if (in.eof()) break;
     }
     return 0;
 }
@@ -106,7 +123,7 @@ std::string Replay::Execute(const std::string& line) {
 
     if (cmd == "tick") {
         long n = 1;
-        if (args > 1 || (args == 1 && (!ParseInt(w[1], n) || n < 0))) return bad();
+        if (args > 1 || (args == 1 && (!ParseInt(w[1], n) || n < 0 || n > kMaxTicks))) return bad();
         for (long i = 0; i < n && !g.Ended(); ++i) g.Tick();
     } else if (cmd == "down" || cmd == "up") {
         int code = 0;

@@ -10,10 +10,18 @@
 // line, acting on each before reading the next.
 class Replay {
 public:
+    // A script line is a command of a few words. One `tick` runs at most
+    // half an hour of play (at 50 ticks a second); a whole game takes a few
+    // thousand, so a larger count is a slip that would run for hours.
+    static constexpr std::size_t kMaxLineBytes = 4096;
+    static constexpr long kMaxTicks = 90000;
+
+
     Replay(Pictures pictures, TextRasterizer& text, std::ostream& out);
 
     // Runs commands to the end of `in`. Returns the runner's exit status:
-    // 0 at the end of the input, 2 after a bad line (reported on `err`).
+    // 0 at the end of the input, 2 after a bad line, an input that is not
+    // lines of text or a failed write (reported on `err`).
     int Run(std::istream& in, std::ostream& err);
     // One command; returns an error text, or "" when it was done.
     std::string Execute(const std::string& line);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 namespace {
 
@@ -21,28 +20,28 @@ struct Overloaded : Ts... {
 
 const std::vector<StateField>& StateFields() {
     static const std::vector<StateField> fields{
-        {"DiverX", &GameState::DiverX},
-        {"DiverY", &GameState::DiverY},
-        {"DiverSpeedX", &GameState::DiverSpeedX},
-        {"DiverSpeedY", &GameState::DiverSpeedY},
-        {"Stamina", &GameState::Stamina},
-        {"Oxygen", &GameState::Oxygen},
-        {"Distance", &GameState::Distance},
-        {"ObjX", &GameState::ObjX},
-        {"ObjY", &GameState::ObjY},
-        {"SceneTick", &GameState::SceneTick},
-        {"OpeningTick", &GameState::OpeningTick},
-        {"TreasureState", &GameState::TreasureState},
-        {"StripX", &GameState::StripX},
-        {"DiverPose", &GameState::DiverPose},
-        {"AnimPhase", &GameState::AnimPhase},
-        {"ShipApproach", &GameState::ShipApproach},
-        {"HintNo", &GameState::HintNo},
-        {"KeyState", &GameState::KeyState},
-        {"OuchPending", &GameState::OuchPending},
-        {"TastyTicks", &GameState::TastyTicks},
-        {"WaveAngle", &Game::WaveAngle},
-        {"ScrollCarry", &Game::ScrollCarry},
+        {"DiverX", &GameState::DiverX, kPositionLimit},
+        {"DiverY", &GameState::DiverY, kPositionLimit},
+        {"DiverSpeedX", &GameState::DiverSpeedX, kSpeedLimit},
+        {"DiverSpeedY", &GameState::DiverSpeedY, kSpeedLimit},
+        {"Stamina", &GameState::Stamina, kCountLimit},
+        {"Oxygen", &GameState::Oxygen, kCountLimit},
+        {"Distance", &GameState::Distance, kCountLimit},
+        {"ObjX", &GameState::ObjX, kPositionLimit},
+        {"ObjY", &GameState::ObjY, kPositionLimit},
+        {"SceneTick", &GameState::SceneTick, kCountLimit},
+        {"OpeningTick", &GameState::OpeningTick, kCountLimit},
+        {"TreasureState", &GameState::TreasureState, kCountLimit},
+        {"StripX", &GameState::StripX, kPositionLimit},
+        {"DiverPose", &GameState::DiverPose, kCountLimit},
+        {"AnimPhase", &GameState::AnimPhase, kCountLimit},
+        {"ShipApproach", &GameState::ShipApproach, kCountLimit},
+        {"HintNo", &GameState::HintNo, kCountLimit},
+        {"KeyState", &GameState::KeyState, kCountLimit},
+        {"OuchPending", &GameState::OuchPending, kCountLimit},
+        {"TastyTicks", &GameState::TastyTicks, kCountLimit},
+        {"WaveAngle", &Game::WaveAngle, kCountLimit},
+        {"ScrollCarry", &Game::ScrollCarry, kCountLimit},
     };
     return fields;
 }
@@ -70,6 +69,12 @@ std::string StateJson(const Game& g) {
         out += ",";
     }
     out += "\"timer\":" + std::to_string(g.RunningTimer());
+    out += ",\"timers\":[";
+    for (int t = Timer1, listed = 0; t <= Timer5; ++t) {
+        if (!g.Runs(static_cast<Timer>(t))) continue;
+        out += (listed++ ? "," : "") + std::to_string(t);
+    }
+    out += "]";
     out += ",\"ticks\":" + std::to_string(g.ticks);
     out += ",\"questions\":" + std::to_string(g.questions);
     out += std::string(",\"ended\":") + (g.Ended() ? "true" : "false") + "}";
@@ -79,6 +84,9 @@ std::string StateJson(const Game& g) {
 std::string SetField(Game& g, const std::string& name, long index, bool indexed, double value) {
     for (const StateField& f : StateFields()) {
         if (name != f.name) continue;
+        if (std::fabs(value) > f.limit) {
+            return "field " + name + " takes values from " + Real(-f.limit) + " to " + Real(f.limit);
+        }
         auto setArray = [&](auto& values) -> std::string {
             if (!indexed) return "field " + name + " needs an index";
             if (index < 0 || index >= static_cast<long>(values.size())) {
@@ -91,12 +99,7 @@ std::string SetField(Game& g, const std::string& name, long index, bool indexed,
             if (indexed) return "field " + name + " has no index";
             using T = std::remove_reference_t<decltype(field)>;
             if constexpr (std::is_same_v<T, int>) {
-                if (value != std::floor(value) || value < std::numeric_limits<int>::min() ||
-                    value > std::numeric_limits<int>::max()) {
-                    return "field " + name + " takes a whole number from " +
-                           std::to_string(std::numeric_limits<int>::min()) + " to " +
-                           std::to_string(std::numeric_limits<int>::max());
-                }
+                if (value != std::floor(value)) return "field " + name + " takes a whole number";
             }
             field = static_cast<T>(value);
             return "";

@@ -1,7 +1,5 @@
 #include "platform/media/files.h"
 
-#include <SDL.h>
-
 #include <system_error>
 
 #include "platform/media/png.h"
@@ -24,20 +22,9 @@ fs::path FindAssetsDir() {
 
 Pictures LoadGamePictures(const fs::path& assetsDir) {
     return LoadPictures([&assetsDir](const std::string& file) {
-        const fs::path path = assetsDir / file;
-        std::error_code ec;
-        if (!fs::is_regular_file(path, ec)) throw StartupError("picture " + path.string() + ": missing");
-        return LoadPng(path);
+        for (const SheetLayout& l : PictureTable()) {
+            if (file == l.file) return LoadPng(assetsDir / file, l.width, l.height);
+        }
+        throw StartupError("picture " + file + ": not one of the game's pictures");
     });
-}
-
-double WavSeconds(const fs::path& file) {
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) return 0;
-    SDL_FreeWAV(buffer);
-    const int bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (bytesPerFrame <= 0 || spec.freq <= 0) return 0;
-    return static_cast<double>(length) / bytesPerFrame / spec.freq;
 }

@@ -9,6 +9,3 @@ std::filesystem::path FindAssetsDir();
 
 // Every picture from the assets folder, checked; throws StartupError.
 Pictures LoadGamePictures(const std::filesystem::path& assetsDir);
-
-// The length of a WAV file in seconds, read without an audio device; 0 if unreadable.
-double WavSeconds(const std::filesystem::path& file);

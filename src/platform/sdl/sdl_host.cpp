@@ -2,13 +2,13 @@
 #include "platform/sdl/sdl_host.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
 
 #include "platform/media/local_date.h"
+#include "platform/media/png.h"
 #include "platform/sdl/pad.h"
 #include "platform/sdl/quit_dialog.h"
 #include "platform/sdl/signals.h"
@@ -65,14 +65,12 @@ void SkipUnreachableWayland() {
 }
 
 SDL_Surface* LoadIcon(const fs::path& file) {
-    SDL_Surface* icon = IMG_Load(file.c_str());
-    if (!icon) {
-        throw StartupError("picture " + file.string() + ": cannot be read (" + IMG_GetError() + ")");
-    }
-    if (icon->w != kIconSize || icon->h != kIconSize) {
-        const std::string size = std::to_string(icon->w) + " x " + std::to_string(icon->h);
-        SDL_FreeSurface(icon);
-        throw StartupError("picture " + file.string() + ": is " + size + ", must be 32 x 32");
+    const Picture picture = LoadPng(file, kIconSize, kIconSize);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_RGB888);
+    if (!icon) throw StartupError(std::string("cannot make the window icon: ") + SDL_GetError());
+    for (int y = 0; y < kIconSize; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(icon->pixels) + y * icon->pitch);
+        for (int x = 0; x < kIconSize; ++x) row[x] = picture.At(x, y);
     }
     return icon;
 }

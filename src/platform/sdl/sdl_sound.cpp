@@ -10,7 +10,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "platform/media/files.h"
+#include "platform/media/wav.h"
 #include "shell/sound.h"
 
 namespace fs = std::filesystem;
@@ -65,14 +65,24 @@ SdlSound::~SdlSound() {
     if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlSound::Usable(const Sound& sound) const { return device_ ? sound.chunk != nullptr : sound.seconds > 0; }
+
 bool SdlSound::Playing() const { return device_ && Mix_Playing(0) != 0; }
 
 const SdlSound::Sound& SdlSound::Load(const fs::path& file) {
     auto it = sounds_.find(file);
     if (it != sounds_.end()) return it->second;
     Sound sound;
-    if (device_) sound.chunk = Mix_LoadWAV(file.c_str());
-    else sound.seconds = WavSeconds(file);
+    if (device_) {
+        // Checked and read whole first: the mixer only ever sees a plausible WAV in memory.
+        if (const std::optional<WavFile> wav = ReadCheckedWav(file)) {
+            const int size = static_cast<int>(wav->bytes.size());
+            sound.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav->bytes.data(), size), 1);
+            sound.seconds = wav->format.Seconds();
+        }
+    } else {
+        sound.seconds = WavSeconds(file);
+    }
     ++decoded_;
     return sounds_.emplace(file, sound).first->second;
 }
@@ -81,7 +91,9 @@ std::optional<fs::path> SdlSound::Play(std::string_view name, PlayMode mode) {
     std::error_code ec;
     fs::path cwd = fs::current_path(ec);
     if (ec) cwd.clear();
-    const std::optional<fs::path> file = FindSoundFile(cwd, name, assetsDir_);
+    std::optional<fs::path> file = FindSoundFile(cwd, name, assetsDir_);
+    // A file here that is no sound we would play counts as missing.
+    if (file && !Usable(Load(*file))) file = FindSoundFile({}, name, assetsDir_);
     if (!file) return std::nullopt;
     const Sound& sound = Load(*file);
     if (device_) {

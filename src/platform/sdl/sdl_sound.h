@@ -31,7 +31,9 @@ public:
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
-    // Returns the file it found, if any; a missing or unreadable file does nothing.
+    // Returns the file it found, if any; a missing or unreadable file does
+    // nothing. A file in the current directory that is too large or whose
+    // header is implausible counts as missing (see platform/media/wav.h).
     std::optional<std::filesystem::path> Play(std::string_view name, PlayMode mode);
 
     void SetWait(Wait wait) { wait_ = std::move(wait); }
@@ -43,9 +45,10 @@ public:
 private:
     struct Sound {
         Mix_Chunk* chunk = nullptr;  // null without a device or when unreadable
-        double seconds = 0;          // read only when there is no device
+        double seconds = 0;          // from the checked header; 0 when unreadable
     };
     const Sound& Load(const std::filesystem::path& file);
+    bool Usable(const Sound& sound) const;
 
     std::filesystem::path assetsDir_;
     bool audioSubsystem_ = false;
