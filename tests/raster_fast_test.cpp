@@ -183,8 +183,15 @@ TEST(FastRaster, FarOutObjectsInADiveDrawAndTheTickEnds) {
     run.Do("tick 400");
     ASSERT_TRUE(run.game().Runs(Timer1));
     // The kelp's middle cells counted to a million million, every slot far
-    // out or beyond any picture.
-    run.Do("set ObjY[20] 1e12\ntick\nset ObjX[5] 1e300\nset ObjY[5] -1e300\nset ObjX[14] -1e300\n"
-           "set ObjX[20] 1e300\nset ObjY[20] -1e300\ntick 2");
+    // out or beyond any picture. Set directly: the runner's `set` refuses them.
+    GameState& s = run.state();
+    s.ObjY[20] = 1e12;
+    run.Do("tick");
+    s.ObjX[5] = 1e300;
+    s.ObjY[5] = -1e300;
+    s.ObjX[14] = -1e300;
+    s.ObjX[20] = 1e300;
+    s.ObjY[20] = -1e300;
+    run.Do("tick 2");
     EXPECT_TRUE(run.game().Runs(Timer1) || run.game().Runs(Timer2));
 }
