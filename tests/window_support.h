@@ -132,11 +132,11 @@ struct Scratch {
 // (the game, while xdotool polls for its window) is thrown out.
 class Xvfb {
 public:
-    explicit Xvfb(const fs::path& scratch) {
+    explicit Xvfb(const fs::path& scratch, const std::string& screen = "1280x1024x24") {
         int fds[2];
         if (::pipe(fds) != 0) return;
         server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
-                                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                                 "-screen", "0", screen, "-nolisten", "tcp",
                                                  "-noreset"},
                         std::vector<std::string>{"PATH=" + std::string(std::getenv("PATH"))},
                         scratch, scratch / "xvfb.log", fds[1]);

@@ -64,6 +64,17 @@ void SkipUnreachableWayland() {
     if (!reachable) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 }
 
+// The largest whole scale at which the window fits in the display's usable
+// area (what panels and docks leave), its frame as far as known included.
+int StartScale(SDL_Window* window) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) {
+        return 1;
+    }
+    const Borders b = BordersOf(window);
+    return FitScale(usable.w - b.left - b.right, usable.h - b.top - b.bottom);
+}
+
 SDL_Surface* LoadIcon(const fs::path& file) {
     const Picture picture = LoadPng(file, kIconSize, kIconSize);
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_RGB888);
@@ -93,18 +104,22 @@ SdlHost::SdlHost(TextRasterizer& text, const fs::path& assetsDir) : text_(text) 
     }
     window_ = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 650, 480,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    int scale = 1;
     if (window_) {
         SDL_SetWindowIcon(window_, icon);
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        scale = StartScale(window_);
+        SDL_SetWindowSize(window_, 650 * scale, 480 * scale);
+        presenter_ = Presenter::OpenCheapest(window_);
     }
     SDL_FreeSurface(icon);
-    if (!renderer_) {
+    if (!presenter_) {
         const std::string why = SDL_GetError();
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
         throw StartupError("cannot open a window: " + why);
     }
+    presenter_->SetScale(scale);
+    fullscreen_ = std::make_unique<Fullscreen>(window_);
     // Keys come as presses only; no text input or input method is wanted.
     SDL_StopTextInput();
     sound_ = std::make_unique<SdlSound>(assetsDir);
@@ -119,34 +134,40 @@ SdlHost::~SdlHost() {
     signals_.reset();
     sound_.reset();
     pads_.reset();
-    if (texture_) SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
+    presenter_.reset();
     SDL_DestroyWindow(window_);
     SDL_Quit();
 }
 
+// Every figure in game pixels: the scale divides on the way in ...
 WindowMetrics SdlHost::Window() {
+    const int scale = presenter_->Scale();
     WindowMetrics m;
-    SDL_GetWindowSize(window_, &m.clientWidth, &m.clientHeight);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    m.clientWidth = std::max(1, width / scale);
+    m.clientHeight = std::max(1, height / scale);
     const Borders b = BordersOf(window_);
-    m.outerWidth = m.clientWidth + b.left + b.right;
-    m.outerHeight = m.clientHeight + b.top + b.bottom;
+    m.outerWidth = m.clientWidth + (b.left + b.right) / scale;
+    m.outerHeight = m.clientHeight + (b.top + b.bottom) / scale;
     SDL_DisplayMode mode;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     if (SDL_GetDesktopDisplayMode(display, &mode) == 0) {
-        m.screenWidth = mode.w;
-        m.screenHeight = mode.h;
+        m.screenWidth = mode.w / scale;
+        m.screenHeight = mode.h / scale;
     }
     return m;
 }
 
+// ... and multiplies on the way out.
 void SdlHost::PlaceWindow(int outerWidth, int outerHeight, int left, int top) {
+    const int scale = presenter_->Scale();
     const Borders b = BordersOf(window_);
-    const int clientWidth = std::max(1, outerWidth - b.left - b.right);
-    const int clientHeight = std::max(1, outerHeight - b.top - b.bottom);
-    SDL_SetWindowSize(window_, clientWidth, clientHeight);
+    const int clientWidth = std::max(1, outerWidth - (b.left + b.right) / scale);
+    const int clientHeight = std::max(1, outerHeight - (b.top + b.bottom) / scale);
+    SDL_SetWindowSize(window_, clientWidth * scale, clientHeight * scale);
     // SDL places the client area; the frame lies around it.
-    SDL_SetWindowPosition(window_, left + b.left, top + b.top);
+    SDL_SetWindowPosition(window_, left * scale + b.left, top * scale + b.top);
     SDL_ShowWindow(window_);
     // A window manager may tell the frame only once the window shows:
     // keep the whole window centred where the frame turned out larger.
@@ -156,29 +177,37 @@ void SdlHost::PlaceWindow(int outerWidth, int outerHeight, int left, int top) {
     if (grew) {
         const WindowMetrics m = Window();
         SDL_SetWindowPosition(window_,
-                              RoundPixel((m.screenWidth - m.outerWidth) / 2.0) + shown.left,
-                              RoundPixel((m.screenHeight - m.outerHeight) / 2.0) + shown.top);
+                              RoundPixel((m.screenWidth - m.outerWidth) / 2.0) * scale + shown.left,
+                              RoundPixel((m.screenHeight - m.outerHeight) / 2.0) * scale + shown.top);
     }
 }
 
-void SdlHost::Show(const Picture& frame) {
-    const int w = frame.Width(), h = frame.Height();
-    if (w <= 0 || h <= 0) return;
-    if (!texture_ || textureWidth_ != w || textureHeight_ != h) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        // 0x00RRGGBB pixels, exactly the game's Colour values.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
-                                     SDL_TEXTUREACCESS_STREAMING, w, h);
-        textureWidth_ = texture_ ? w : 0;
-        textureHeight_ = texture_ ? h : 0;
-        if (!texture_) return;
+void SdlHost::ShowGame() { presenter_->Show(game_->window, game_->TakeDamage()); }
+
+bool SdlHost::WindowChanged(const SDL_WindowEvent& e) {
+    if (e.event != SDL_WINDOWEVENT_SIZE_CHANGED && e.event != SDL_WINDOWEVENT_EXPOSED) return false;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    presenter_->SetScale(FitScale(width, height));
+    presenter_->RepaintAll();
+    return e.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
+bool SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
+    Game& g = *game_;
+    const KeyRoute route = keys_.Route(key);
+    if (route.toggleFullscreen) fullscreen_->Toggle();
+    bool told = false;
+    if (route.heldBack != SDLK_UNKNOWN) {
+        g.KeyDown(GameKeyCode(route.heldBack));
+        told = true;
+        if (g.Ended()) return true;
     }
-    SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), w * 4);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect place{0, 0, w, h};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &place);
-    SDL_RenderPresent(renderer_);
+    if (!route.pass) return told;
+    // a held key's repeats are presses too
+    if (key.type == SDL_KEYDOWN) g.KeyDown(GameKeyCode(key.keysym.sym));
+    else g.KeyUp();
+    return true;
 }
 
 bool SdlHost::Handle(const SDL_Event& e) {
@@ -189,27 +218,23 @@ bool SdlHost::Handle(const SDL_Event& e) {
         return true;
     }
     switch (e.type) {
-    case SDL_KEYDOWN:  // a held key's repeats are presses too
-        g.KeyDown(GameKeyCode(e.key.keysym.sym));
-        return true;
-    case SDL_KEYUP: g.KeyUp(); return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return HandleKey(e.key);
     case SDL_MOUSEBUTTONDOWN: g.MouseDown(); return true;
     case SDL_QUIT:  // the close button
         g.CloseRequested();
         return true;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            g.Resize();
-            return true;
-        }
-        return e.window.event == SDL_WINDOWEVENT_EXPOSED;
+        if (!WindowChanged(e.window)) return false;
+        g.Resize();
+        return true;
     default: return pads_->ForGame(e, g);
     }
 }
 
 void SdlHost::Play(std::string_view name, PlayMode mode) {
     // The frame presented last stays on the window while the game waits.
-    if (mode == PlayMode::Wait && game_) Show(game_->window);
+    if (mode == PlayMode::Wait && game_) ShowGame();
     sound_->Play(name, mode);
 }
 
@@ -231,7 +256,8 @@ void SdlHost::WaitForSound(double seconds, const std::function<bool()>& playing)
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, static_cast<int>((ns + 999'999) / 1'000'000))) continue;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            if (game_) Show(game_->window);
+            presenter_->RepaintAll();
+            if (game_) ShowGame();
             continue;
         }
         held_.push_back(e);
@@ -242,7 +268,7 @@ void SdlHost::WaitForSound(double seconds, const std::function<bool()>& playing)
 int SdlHost::Run(Game& game) {
     game_ = &game;
     Game& g = game;
-    Show(g.window);
+    ShowGame();
     TickClock clock(static_cast<std::int64_t>(kTickMs) * 1'000'000);
     int timer = g.RunningTimer();
     clock.Start(NowNs());
@@ -257,12 +283,13 @@ int SdlHost::Run(Game& game) {
                 timer = g.RunningTimer();
                 clock.Start(NowNs());
             }
-            Show(g.window);
         }
+        // What the event changed or uncovered; a key alone shows nothing.
+        if (got) ShowGame();
         if (timer != 0 && clock.Due(NowNs())) {
             g.Tick();
             // The cast roll's last, all-black frame too is shown before the end.
-            Show(g.window);
+            ShowGame();
             if (g.Ended()) break;
             timer = g.RunningTimer();
             clock.Ticked(NowNs());
@@ -276,16 +303,18 @@ bool SdlHost::AskQuit() {
     Game& g = *game_;
     QuitDialog dialog;
     bool resized = false;
-    auto draw = [&] {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        dialog.Layout(w, h);
-        // Behind the box: what the window showed, or black once it was resized.
-        Picture frame = g.window.Width() == w && g.window.Height() == h ? g.window : Picture(w, h);
+    // The box over what the window showed, or over black once it was
+    // resized; only the box is new unless the window changed.
+    auto draw = [&](Rect changed) {
+        const WindowMetrics m = Window();
+        dialog.Layout(m.clientWidth, m.clientHeight);
+        Picture frame = g.window.Width() == m.clientWidth && g.window.Height() == m.clientHeight
+                            ? g.window
+                            : Picture(m.clientWidth, m.clientHeight);
         dialog.Draw(frame, g.text);
-        Show(frame);
+        presenter_->Show(frame, Union(changed, dialog.Box()));
     };
-    draw();
+    draw(g.TakeDamage());
     DialogAnswer answer = DialogAnswer::None;
     while (answer == DialogAnswer::None) {
         SDL_Event e;
@@ -293,31 +322,39 @@ bool SdlHost::AskQuit() {
         if (!NextEvent(e, Pads::kLookMs)) continue;
         // Ctrl+C again while asked, or a signal that ends the game: as Yes.
         if (signals_->Is(e)) return true;
-        bool redraw = true;
+        const DialogButton focus = dialog.Focus();
+        const int scale = presenter_->Scale();
+        bool redraw = false;
         switch (e.type) {
         case SDL_KEYDOWN:
-            answer = dialog.Press(DialogKeyOf(e.key.keysym.sym), e.key.repeat != 0);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) dialog.MouseDown(e.button.x, e.button.y);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) answer = dialog.MouseUp(e.button.x, e.button.y);
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized = true;
-            break;
-        default:  // mouse moves, key releases; a close request while asking keeps the question open
-            if (const std::optional<DialogKey> key = pads_->ForDialog(e)) {
-                answer = dialog.Press(*key);
-            } else {
-                redraw = false;
+        case SDL_KEYUP: {
+            const KeyRoute route = keys_.Route(e.key);
+            if (route.toggleFullscreen) fullscreen_->Toggle();
+            if (route.pass && e.type == SDL_KEYDOWN) {
+                answer = dialog.Press(DialogKeyOf(e.key.keysym.sym), e.key.repeat != 0);
             }
             break;
         }
-        if (answer == DialogAnswer::None && redraw) draw();
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) dialog.MouseDown(e.button.x / scale, e.button.y / scale);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                answer = dialog.MouseUp(e.button.x / scale, e.button.y / scale);
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (WindowChanged(e.window)) resized = true;
+            redraw = e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                     e.window.event == SDL_WINDOWEVENT_EXPOSED;
+            break;
+        default:  // mouse moves; a close request while asking keeps the question open
+            if (const std::optional<DialogKey> key = pads_->ForDialog(e)) answer = dialog.Press(*key);
+            break;
+        }
+        if (answer == DialogAnswer::None && (redraw || dialog.Focus() != focus)) draw(Rect{});
     }
     if (resized) g.Resize();
-    Show(g.window);
+    presenter_->Show(g.window, Union(dialog.Box(), g.TakeDamage()));
     return answer == DialogAnswer::Yes;
 }

@@ -7,19 +7,22 @@
 #include <memory>
 
 #include "platform/media/local_date.h"
+#include "platform/sdl/fullscreen.h"
+#include "platform/sdl/present.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_sound.h"
 #include "shell/game.h"
 #include "shell/host.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Surface;
 class Pads;
 class SignalEvents;
 
 // The game in a real window: SDL2 video and events, the 20 ms deadline
 // loop, SDL_mixer sound, game controllers and the in-window quit question.
+// The game sees the window in its own pixels; the host shows each as an
+// s x s block, s the largest whole scale that fits, and converts every
+// figure on the way.
 class SdlHost : public Host {
 public:
     // Opens the display and makes the window, hidden until the game places
@@ -41,10 +44,9 @@ public:
     TextRasterizer& Text() override { return text_; }
 
 private:
-    // True when the window must show the game's picture anew: the game was
-    // told of the event, or the window was uncovered.
+    // True when the game was told of the event (which may have started
+    // another timer).
     bool Handle(const SDL_Event& e);
-    void Show(const Picture& frame);  // upload into the streaming texture and present
     // The next event: one held during a waiting sound first, else from SDL
     // within `timeoutMs` (-1: however long it takes). False if none came.
     bool NextEvent(SDL_Event& e, int timeoutMs);
@@ -52,13 +54,19 @@ private:
     // other event is held for after the tick, and a signal that ends the game
     // cuts the wait short.
     void WaitForSound(double seconds, const std::function<bool()>& playing);
+    // A key event through the host's own keys; true when the game was told.
+    bool HandleKey(const SDL_KeyboardEvent& key);
+    // The window's size or visibility changed: a new scale, all painted anew.
+    // True for a size change, which the game is told of.
+    bool WindowChanged(const SDL_WindowEvent& e);
+    void ShowGame();  // what changed of the game's window picture
 
     TextRasterizer& text_;
     Game* game_ = nullptr;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0, textureHeight_ = 0;
+    std::unique_ptr<Presenter> presenter_;
+    std::unique_ptr<Fullscreen> fullscreen_;
+    HostKeys keys_;
     std::unique_ptr<SdlSound> sound_;
     std::unique_ptr<Pads> pads_;
     std::unique_ptr<SignalEvents> signals_;

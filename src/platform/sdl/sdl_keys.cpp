@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_keys.h"
 
+#include <algorithm>
+
 #include "shell/game.h"
 
 int GameKeyCode(SDL_Keycode key) {
@@ -29,4 +31,51 @@ DialogKey DialogKeyOf(SDL_Keycode key) {
     case SDLK_n: return DialogKey::N;
     default: return DialogKey::Other;
     }
+}
+
+namespace {
+
+bool IsAlt(SDL_Keycode key) { return key == SDLK_LALT || key == SDLK_RALT; }
+bool IsReturn(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
+
+}  // namespace
+
+KeyRoute HostKeys::Route(const SDL_KeyboardEvent& e) {
+    KeyRoute route;
+    const SDL_Keycode key = e.keysym.sym;
+    if (e.type == SDL_KEYUP) {
+        const auto kept = std::find(keptReleases_.begin(), keptReleases_.end(), key);
+        if (kept != keptReleases_.end()) {
+            keptReleases_.erase(kept);
+            route.pass = false;
+        } else if (IsAlt(key) && key == alt_) {
+            // Alt alone was a key like any other: its press, then this release.
+            if (altUsed_) route.pass = false;
+            else route.heldBack = alt_;
+            alt_ = SDLK_UNKNOWN;
+            altUsed_ = false;
+        }
+        return route;
+    }
+    const bool altDown = alt_ != SDLK_UNKNOWN || (e.keysym.mod & KMOD_ALT) != 0;
+    if (key == SDLK_F11 || (IsReturn(key) && altDown)) {
+        route.toggleFullscreen = e.repeat == 0;
+        route.pass = false;
+        if (alt_ != SDLK_UNKNOWN) altUsed_ = true;
+        if (std::find(keptReleases_.begin(), keptReleases_.end(), key) == keptReleases_.end()) {
+            keptReleases_.push_back(key);
+        }
+        return route;
+    }
+    if (IsAlt(key)) {
+        if (alt_ == SDLK_UNKNOWN && e.repeat == 0) alt_ = key;
+        route.pass = key != alt_;  // its repeats wait with it
+        return route;
+    }
+    // Any other key: a waiting Alt press was a press of its own.
+    if (alt_ != SDLK_UNKNOWN && !altUsed_) {
+        route.heldBack = alt_;
+        alt_ = SDLK_UNKNOWN;
+    }
+    return route;
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <SDL_events.h>
 #include <SDL_keycode.h>
+
+#include <vector>
 
 #include "platform/sdl/quit_dialog.h"
 
@@ -9,3 +12,25 @@ int GameKeyCode(SDL_Keycode key);
 
 // What a key means to the quit question.
 DialogKey DialogKeyOf(SDL_Keycode key);
+
+// What becomes of one key event.
+struct KeyRoute {
+    bool toggleFullscreen = false;
+    // An Alt press held back until it was clear it began no Alt+Return;
+    // it reaches the game now, just before this event.
+    SDL_Keycode heldBack = SDLK_UNKNOWN;
+    bool pass = true;  // the event itself goes on to the game or the question
+};
+
+// The keys the host keeps: F11 and Alt+Return toggle fullscreen, and
+// neither they nor their releases reach the game, so they skip nothing and
+// latch nothing. An Alt press waits until the next key shows what it meant.
+class HostKeys {
+public:
+    KeyRoute Route(const SDL_KeyboardEvent& e);
+
+private:
+    SDL_Keycode alt_ = SDLK_UNKNOWN;  // an Alt press not given to the game yet
+    bool altUsed_ = false;            // ... that began an Alt+Return
+    std::vector<SDL_Keycode> keptReleases_;  // host keys still held down
+};

@@ -1,0 +1,259 @@
+// The real game on a large screen: every game pixel a whole-number block,
+// resizes that change the scale, and the fullscreen keys.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/quit_dialog.h"
+#include "support.h"
+#include "window_support.h"
+
+namespace {
+
+using namespace wintest;
+
+const std::string kGame = ZELPHA_BINARY_DIR "/zelpha";
+// A full HD screen: the window fits twice 650 x 480, not three times.
+constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
+// Seconds to wait for what must come: a machine busy with other work
+// can stretch the game's seconds many times over.
+constexpr double kPatience = 120;
+
+struct Geometry {
+    int x = -1, y = -1, width = -1, height = -1;
+    bool operator==(const Geometry&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Geometry& g) {
+    return out << g.width << " x " << g.height << " at (" << g.x << ", " << g.y << ")";
+}
+
+// The window as the X server has it (no window manager: the client area).
+Geometry GeometryOf(const GameWindow& w) {
+    Geometry g;
+    const auto shell = Sh(w.display, "xdotool getwindowgeometry --shell " + w.id);
+    if (!shell) return g;
+    std::istringstream in(*shell);
+    for (std::string line; std::getline(in, line);) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq);
+        const int value = std::atoi(line.c_str() + eq + 1);
+        if (key == "X") g.x = value;
+        if (key == "Y") g.y = value;
+        if (key == "WIDTH") g.width = value;
+        if (key == "HEIGHT") g.height = value;
+    }
+    return g;
+}
+
+// The game pixels behind a screenshot taken at scale s: every s x s block
+// must be one colour and what lies beyond the last whole block black;
+// nullopt when not, as a blurred or misplaced picture would be.
+std::optional<Picture> GamePixels(const Picture& shot, int s) {
+    const int w = shot.Width() / s, h = shot.Height() / s;
+    Picture game(w, h);
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            const Colour c = shot.At(x, y);
+            if (x >= w * s || y >= h * s) {
+                if (c != kBlack) return std::nullopt;
+            } else if (x % s == 0 && y % s == 0) {
+                game.Set(x / s, y / s, c);
+            } else if (c != game.At(x / s, y / s)) {
+                return std::nullopt;
+            }
+        }
+    }
+    return game;
+}
+
+std::uint64_t Fingerprint(const Picture& p) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(static_cast<std::uint64_t>(p.Width()) << 32 | static_cast<std::uint32_t>(p.Height()));
+    for (Colour c : p.Pixels()) mix(c);
+    return h;
+}
+
+// The runner's window picture after each of the first ticks of a game with
+// no input, in a client area of the given size (in game pixels).
+class RunnerFrames {
+public:
+    RunnerFrames(int width, int height, int ticks) {
+        test::Run run;
+        if (width != 650 || height != 480) {
+            run.Do("resize " + std::to_string(width) + " " + std::to_string(height));
+        }
+        for (int t = 0; t <= ticks; ++t) {
+            prints_.push_back(Fingerprint(run.game().window));
+            run.Do("tick 1");
+        }
+    }
+    // The ticks after which the runner's picture was `frame`.
+    std::vector<int> TicksOf(const Picture& frame) const {
+        std::vector<int> ticks;
+        const std::uint64_t print = Fingerprint(frame);
+        for (int t = 0; t < static_cast<int>(prints_.size()); ++t) {
+            if (prints_[t] == print) ticks.push_back(t);
+        }
+        return ticks;
+    }
+
+private:
+    std::vector<std::uint64_t> prints_;
+};
+
+// The opening takes ticks 1 to 120, the intro 121 to 379; the dive
+// begins with tick 380. Without a key it is over long before tick 2000.
+constexpr int kIntroFirst = 121, kDiveFirst = 380, kTicks = 2000;
+
+std::vector<std::string> GameEnv(const std::string& display, const fs::path& scratch) {
+    const fs::path runtime = scratch / "run";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    std::vector<std::string> env{"PATH=" + std::string(std::getenv("PATH")), "SDL_AUDIODRIVER=dummy",
+                                 "XDG_RUNTIME_DIR=" + runtime.string(), "DISPLAY=" + display};
+    if (const char* home = std::getenv("HOME")) env.push_back("HOME=" + std::string(home));
+    return env;
+}
+
+// A private Xvfb with a full HD screen; the test starts the game itself
+// once it has made the runner's frames, which takes a while.
+class ScaledGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(OnPath("xdotool") && OnPath("import"))
+            << "xdotool and ImageMagick's import are needed beside Xvfb";
+        xvfb_.emplace(scratch_.dir, std::to_string(kScreenWidth) + "x" +
+                                        std::to_string(kScreenHeight) + "x24");
+        ASSERT_FALSE(xvfb_->Display().empty()) << "Xvfb did not start";
+    }
+
+    void Launch() {
+        game_.emplace(std::vector<std::string>{kGame}, GameEnv(xvfb_->Display(), scratch_.dir),
+                      scratch_.dir, scratch_.dir / "stderr.txt");
+        window_ = FindGameWindow(xvfb_->Display(), scratch_.dir, kPatience);
+        ASSERT_TRUE(window_) << "no window";
+    }
+
+    const GameWindow& window() const { return *window_; }
+    Process& game() { return *game_; }
+
+    // A screenshot in game pixels at scale s. The game draws each picture
+    // with one request and the X server answers the screenshot with one,
+    // so a shot never holds half a picture.
+    std::optional<Picture> Shown(int s) {
+        const std::optional<Picture> shot = window().Shot();
+        if (!shot) return std::nullopt;
+        return GamePixels(*shot, s);
+    }
+
+    // Waits for a screenshot at scale s that is the runner's picture after
+    // one of the ticks in [from, to); returns that tick, or -1.
+    int WaitForRunnerFrame(const RunnerFrames& frames, int s, int from, int to) {
+        int found = -1;
+        PollUntil(
+            [&] {
+                const std::optional<Picture> shown = Shown(s);
+                if (!shown) return false;
+                for (int t : frames.TicksOf(*shown)) {
+                    if (t >= from && t < to) found = t;
+                }
+                return found >= 0;
+            },
+            kPatience, std::chrono::milliseconds(200));
+        return found;
+    }
+
+    bool WaitForGeometry(const Geometry& want) {
+        return PollUntil([&] { return GeometryOf(window()) == want; }, kPatience);
+    }
+
+private:
+    Scratch scratch_{"zelpha-scale"};
+    std::optional<Xvfb> xvfb_;
+    std::optional<Process> game_;
+    std::optional<GameWindow> window_;
+};
+
+const Geometry kWindowed{(kScreenWidth - 1300) / 2, (kScreenHeight - 960) / 2, 1300, 960};
+const Geometry kCovering{0, 0, kScreenWidth, kScreenHeight};
+
+TEST_F(ScaledGame, EachGamePixelIsATwoByTwoBlockQuestionIncluded) {
+    const RunnerFrames frames(650, 480, kDiveFirst);
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_EQ(GeometryOf(window()), kWindowed);
+    EXPECT_GE(WaitForRunnerFrame(frames, 2, kIntroFirst, kDiveFirst), 0)
+        << "no screenshot was an intro frame of the runner scaled 2 x 2";
+
+    // The question in game pixels too, and a click on No where it shows.
+    static TextCache text(test::Fonts());
+    QuitDialog dialog;
+    dialog.Layout(650, 480);
+    auto asking = [&] {
+        const std::optional<Picture> shown = Shown(2);
+        if (!shown || shown->Width() != 650 || shown->Height() != 480) return false;
+        Picture redrawn = *shown;
+        dialog.Draw(redrawn, text);
+        return redrawn == *shown;
+    };
+    ASSERT_TRUE(window().Key("Escape"));
+    ASSERT_TRUE(PollUntil(asking, kPatience)) << "no question, 2 x 2, after Escape";
+    const Rect no = dialog.ButtonRect(DialogButton::No);
+    ASSERT_TRUE(Sh(window().display, "xdotool mousemove --window " + window().id + " " +
+                                         std::to_string((no.x + no.w / 2) * 2) + " " +
+                                         std::to_string((no.y + no.h / 2) * 2) + " click 1"));
+    EXPECT_TRUE(PollUntil([&] { return !asking(); }, kPatience))
+        << "the click on No left the question up";
+    EXPECT_TRUE(game().Running());
+}
+
+// The scale follows the client area; the picture stays where the game's
+// own rule puts it in the client area counted in game pixels.
+TEST_F(ScaledGame, ResizingChangesTheScale) {
+    struct Case {
+        int width, height;  // physical pixels
+        int scale;
+    };
+    // Without input every tick's picture is the runner's, whenever the
+    // resize came: it blanks the window and the next tick draws it all.
+    const Case cases[] = {{2000, 1500, 3}, {1000, 700, 1}};
+    std::vector<RunnerFrames> frames;
+    for (const Case& c : cases) frames.emplace_back(c.width / c.scale, c.height / c.scale, kTicks);
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        ASSERT_TRUE(Sh(window().display, "xdotool windowsize " + window().id + " " +
+                                             std::to_string(c.width) + " " +
+                                             std::to_string(c.height)));
+        EXPECT_GE(WaitForRunnerFrame(frames[i], c.scale, 1, kTicks), 0)
+            << "no screenshot was the runner's picture in that client area, scaled";
+    }
+}
+
+// F11 and Alt+Return toggle a window covering the screen and back; the game
+// never sees them, so the intro runs on.
+TEST_F(ScaledGame, FullscreenKeysCoverTheScreenAndComeBack) {
+    const RunnerFrames windowed(650, 480, kDiveFirst);
+    const RunnerFrames covering(kScreenWidth / 2, kScreenHeight / 2, kDiveFirst);
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const int seen = WaitForRunnerFrame(windowed, 2, kIntroFirst, kDiveFirst - 130);
+    ASSERT_GE(seen, 0) << "the intro was never seen early enough";
+
+    ASSERT_TRUE(window().Key("F11"));
+    ASSERT_TRUE(WaitForGeometry(kCovering)) << "F11: " << GeometryOf(window());
+    // A skipped intro would have shown the dive from the next tick on.
+    EXPECT_GE(WaitForRunnerFrame(covering, 2, seen + 1, kDiveFirst - 10), 0)
+        << "the intro did not go on in fullscreen";
+    ASSERT_TRUE(window().Key("F11"));
+    EXPECT_TRUE(WaitForGeometry(kWindowed)) << "F11 again: " << GeometryOf(window());
+
+    ASSERT_TRUE(window().Key("alt+Return"));
+    EXPECT_TRUE(WaitForGeometry(kCovering)) << "Alt+Return: " << GeometryOf(window());
+    ASSERT_TRUE(window().Key("alt+Return"));
+    EXPECT_TRUE(WaitForGeometry(kWindowed)) << "Alt+Return again: " << GeometryOf(window());
+    EXPECT_TRUE(game().Running());
+}
+
+}  // namespace
