@@ -32,3 +32,76 @@ TEST(SdlKeys, DialogKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Step {
+    Uint32 type;
+    SDL_Keycode key;
+    bool repeat;
+    // what should become of it
+    bool toggle;
+    SDL_Keycode heldBack;
+    bool pass;
+};
+
+SDL_KeyboardEvent KeyEvent(const Step& s, Uint16 mod) {
+    SDL_KeyboardEvent e{};
+    e.type = s.type;
+    e.repeat = s.repeat;
+    e.keysym.sym = s.key;
+    e.keysym.mod = mod;
+    return e;
+}
+
+constexpr Uint32 kDown = SDL_KEYDOWN, kUp = SDL_KEYUP;
+constexpr SDL_Keycode kNone = SDLK_UNKNOWN;
+
+// Key sequences as a player types them; the modifier state follows the Alt
+// keys held, as SDL reports it.
+TEST(SdlKeys, HostKeysToggleFullscreenAndNeverReachTheGame) {
+    const std::vector<std::pair<const char*, std::vector<Step>>> cases = {
+        {"F11, held and let go",
+         {{kDown, SDLK_F11, false, true, kNone, false},
+          {kDown, SDLK_F11, true, false, kNone, false},
+          {kUp, SDLK_F11, false, false, kNone, false},
+          {kDown, SDLK_SPACE, false, false, kNone, true}}},
+        {"Alt+Return, Return let go first",
+         {{kDown, SDLK_LALT, false, false, kNone, false},
+          {kDown, SDLK_LALT, true, false, kNone, false},
+          {kDown, SDLK_RETURN, false, true, kNone, false},
+          {kUp, SDLK_RETURN, false, false, kNone, false},
+          {kUp, SDLK_LALT, false, false, kNone, false},
+          {kDown, SDLK_RETURN, false, false, kNone, true}}},
+        {"Alt+Return, Alt let go first",
+         {{kDown, SDLK_RALT, false, false, kNone, false},
+          {kDown, SDLK_KP_ENTER, false, true, kNone, false},
+          {kUp, SDLK_RALT, false, false, kNone, false},
+          {kUp, SDLK_KP_ENTER, false, false, kNone, false}}},
+        {"Alt alone is a key like any other",
+         {{kDown, SDLK_LALT, false, false, kNone, false},
+          {kUp, SDLK_LALT, false, false, SDLK_LALT, true}}},
+        {"Alt then another key: Alt's press comes first",
+         {{kDown, SDLK_LALT, false, false, kNone, false},
+          {kDown, SDLK_SPACE, false, false, SDLK_LALT, true},
+          {kUp, SDLK_SPACE, false, false, kNone, true},
+          {kUp, SDLK_LALT, false, false, kNone, true}}},
+    };
+    for (const auto& [name, steps] : cases) {
+        HostKeys keys;
+        Uint16 mod = 0;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& s = steps[i];
+            if (s.key == SDLK_LALT || s.key == SDLK_RALT) {
+                const Uint16 bit = s.key == SDLK_LALT ? KMOD_LALT : KMOD_RALT;
+                mod = s.type == kDown ? (mod | bit) : (mod & ~bit);
+            }
+            const KeyRoute r = keys.Route(KeyEvent(s, mod));
+            EXPECT_EQ(r.toggleFullscreen, s.toggle) << name << ", step " << i;
+            EXPECT_EQ(r.heldBack, s.heldBack) << name << ", step " << i;
+            EXPECT_EQ(r.pass, s.pass) << name << ", step " << i;
+        }
+    }
+}
+
+}  // namespace

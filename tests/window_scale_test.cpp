@@ -217,10 +217,14 @@ TEST_F(ScaledGame, ResizingChangesTheScale) {
     };
     // Without input every tick's picture is the runner's, whenever the
     // resize came: it blanks the window and the next tick draws it all.
-    const Case cases[] = {{2000, 1500, 3}, {1000, 700, 1}};
+    // Smaller, then larger again at an odd size: a strip one pixel wide
+    // stays black right and below. (The screen holds every window whole:
+    // a screenshot shows only what is on it.)
+    const Case cases[] = {{1000, 700, 1}, {1501, 1001, 2}};
     std::vector<RunnerFrames> frames;
     for (const Case& c : cases) frames.emplace_back(c.width / c.scale, c.height / c.scale, kTicks);
     ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_TRUE(Sh(window().display, "xdotool windowmove " + window().id + " 0 0"));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));

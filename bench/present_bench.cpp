@@ -1,0 +1,77 @@
+// What showing one dive tick costs on each present path SDL offers here,
+// in a 650 x 480 window and in large ones (each game pixel an s x s block).
+// Runs on $DISPLAY (an X server, Xvfb will do), else on SDL's offscreen
+// driver, where the surface path writes into nothing.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "floor.h"
+#include "platform/sdl/present.h"
+#include "shell/picture.h"
+
+namespace {
+
+bool VideoReady() {
+    static const bool ready = [] {
+        if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return SDL_Init(SDL_INIT_VIDEO) == 0;
+    }();
+    return ready;
+}
+
+// A frame with something in every pixel, so no path can skip work.
+Picture Busy(int width, int height) {
+    Picture p(width, height);
+    std::uint32_t v = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            v = v * 1664525u + 1013904223u;
+            p.Set(x, y, v >> 8);
+        }
+    }
+    return p;
+}
+
+// Args: the path, the window's physical width and height. Each iteration
+// shows what a dive tick changes: the 650 x 450 play picture.
+void BM_PresentTick(benchmark::State& state) {
+    const auto path = static_cast<PresentPath>(state.range(0));
+    const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
+    state.SetLabel(std::string(NameOf(path)) + " " + std::to_string(width) + "x" +
+                   std::to_string(height));
+    if (!VideoReady()) {
+        state.SkipWithError("no video");
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("zelpha bench", 0, 0, width, height, SDL_WINDOW_SHOWN);
+    std::unique_ptr<Presenter> presenter = window ? Presenter::Open(window, path) : nullptr;
+    if (!presenter) {
+        state.SkipWithError("not available here");
+        if (window) SDL_DestroyWindow(window);
+        return;
+    }
+    const int scale = FitScale(width, height);
+    presenter->SetScale(scale);
+    const Picture frame = Busy(width / scale, height / scale);
+    presenter->Show(frame, Rect{});  // the first one paints all
+    const Rect tick{0, 0, 650, 450};
+    for (auto _ : FloorRatio(state)) presenter->Show(frame, tick);
+    presenter.reset();
+    SDL_DestroyWindow(window);
+}
+
+void Paths(benchmark::internal::Benchmark* b) {
+    for (int path : {static_cast<int>(PresentPath::Accelerated), static_cast<int>(PresentPath::Software),
+                     static_cast<int>(PresentPath::Surface)}) {
+        for (auto [w, h] : {std::pair{650, 480}, std::pair{1920, 1080}, std::pair{3840, 2160}}) {
+            b->Args({path, w, h});
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_PresentTick)->Apply(Paths)->Unit(benchmark::kMicrosecond)->UseRealTime();
