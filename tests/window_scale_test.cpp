@@ -45,27 +45,6 @@ Geometry GeometryOf(const GameWindow& w) {
     return g;
 }
 
-// The game pixels behind a screenshot taken at scale s: every s x s block
-// must be one colour and what lies beyond the last whole block black;
-// nullopt when not, as a blurred or misplaced picture would be.
-std::optional<Picture> GamePixels(const Picture& shot, int s) {
-    const int w = shot.Width() / s, h = shot.Height() / s;
-    Picture game(w, h);
-    for (int y = 0; y < shot.Height(); ++y) {
-        for (int x = 0; x < shot.Width(); ++x) {
-            const Colour c = shot.At(x, y);
-            if (x >= w * s || y >= h * s) {
-                if (c != kBlack) return std::nullopt;
-            } else if (x % s == 0 && y % s == 0) {
-                game.Set(x / s, y / s, c);
-            } else if (c != game.At(x / s, y / s)) {
-                return std::nullopt;
-            }
-        }
-    }
-    return game;
-}
-
 std::uint64_t Fingerprint(const Picture& p) {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };

@@ -187,6 +187,27 @@ struct GameWindow {
     bool Key(const std::string& key) const { return Sh(display, "xdotool key " + key).has_value(); }
 };
 
+// The game pixels behind a screenshot taken at scale s: every s x s block
+// must be one colour and what lies beyond the last whole block black;
+// nullopt when not, as a blurred or misplaced picture would be.
+inline std::optional<Picture> GamePixels(const Picture& shot, int s) {
+    const int w = shot.Width() / s, h = shot.Height() / s;
+    Picture game(w, h);
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            const Colour c = shot.At(x, y);
+            if (x >= w * s || y >= h * s) {
+                if (c != kBlack) return std::nullopt;
+            } else if (x % s == 0 && y % s == 0) {
+                game.Set(x / s, y / s, c);
+            } else if (c != game.At(x / s, y / s)) {
+                return std::nullopt;
+            }
+        }
+    }
+    return game;
+}
+
 // Waits for the game's window to show; nullopt if it never does.
 inline std::optional<GameWindow> FindGameWindow(const std::string& display, const fs::path& scratch,
                                                 double limitSeconds = 30) {
