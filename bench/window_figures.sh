@@ -65,7 +65,12 @@ measure() {
     "$work/xwatch" "$program" >"$log" 2>/dev/null &
     local watch=$!
     local start pid
-    until grep -q '^frame' "$log" 2>/dev/null; do sleep 0.05; done
+    local waited=0
+    until grep -q '^frame' "$log" 2>/dev/null; do
+        sleep 0.05
+        waited=$((waited + 1))
+        [ "$waited" -lt 1200 ] || { echo "window_figures: $program drew nothing in 60 s" >&2; exit 1; }
+    done
     read -r _ start pid < <(grep '^start' "$log")
     local first
     first=$(awk '$1 == "frame" {print $2; exit}' "$log")
@@ -93,7 +98,7 @@ measure() {
     huge=$(frames "$t0" "$t1" "$log")
     local hwm
     hwm=$(awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
-    kill "$pid" 2>/dev/null || true
+    kill -KILL "$pid" 2>/dev/null || true
     wait "$watch" 2>/dev/null || true
     printf '%-28s %9.0f %7s %6s %8s %9s %9s %8s\n' "$name" \
         "$(awk -v a="$start" -v b="$first" 'BEGIN { print (b - a) / 1e6 }')" "$cpu" \
