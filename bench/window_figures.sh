@@ -75,7 +75,11 @@ measure() {
     local first
     first=$(awk '$1 == "frame" {print $2; exit}' "$log")
     local win
-    win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    win=
+    while [ -z "$win" ]; do
+        win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1 || true)
+        [ -n "$win" ] || sleep 0.1
+    done
     # Into the dive: any key ends the opening, then the intro.
     sleep 0.5
     xdotool key space; sleep 0.5; xdotool key space; sleep 1.5

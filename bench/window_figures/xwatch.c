@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
         while (XPending(d)) {
             XEvent e;
             XNextEvent(d, &e);
-            if (e.type == MapNotify && !damage && !e.xmap.override_redirect) {
+            if (e.type == MapNotify && !e.xmap.override_redirect) {
+                /* SDL may make the window anew (for OpenGL): follow the last one shown. */
+                if (damage) XDamageDestroy(d, damage);
                 damage = XDamageCreate(d, e.xmap.window, XDamageReportNonEmpty);
             } else if (e.type == damageEvent + XDamageNotify) {
                 printf("frame %lld\n", Now());

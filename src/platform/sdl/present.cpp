@@ -76,6 +76,10 @@ public:
     // Only surfaces whose pixels are the game's 0x00RRGGBB values: anything
     // else would need a conversion per pixel, which a renderer does better.
     static bool Usable(SDL_Window* window) {
+        // SDL would back the surface with an OpenGL texture on X11, which on
+        // a machine without a graphics card costs the start and every frame
+        // a software rasteriser: ask for the plain shared-memory image.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_Surface* s = SDL_GetWindowSurface(window);
         return s && (s->format->format == SDL_PIXELFORMAT_RGB888 ||
                      s->format->format == SDL_PIXELFORMAT_ARGB8888);
@@ -118,7 +122,19 @@ private:
             const int gy = y / s;
             auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<std::size_t>(y) * surface.pitch);
             const Colour* src = frame.Row(gy);
-            for (int x = out.x; x < out.x + out.w; ++x) row[x] = src[x / s] | opaque;
+            // Source pixel by source pixel, each written s times; only the
+            // first and last blocks may be cut by `out`.
+            const int x0 = out.x, x1 = out.x + out.w;
+            Uint32* dst = row + x0;
+            if (s == 1 && opaque == 0) {
+                std::memcpy(dst, src + x0, static_cast<std::size_t>(out.w) * 4);
+            } else {
+                for (int gx = x0 / s, x = x0; x < x1; ++gx) {
+                    const Uint32 c = src[gx] | opaque;
+                    const int blockEnd = std::min((gx + 1) * s, x1);
+                    for (; x < blockEnd; ++x) *dst++ = c;
+                }
+            }
             // The other physical rows of this game row, as far as `out` goes.
             const int last = std::min((gy + 1) * s, out.y + out.h);
             for (int copy = y + 1; copy < last; ++copy) {
