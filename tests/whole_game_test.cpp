@@ -1,10 +1,10 @@
 // Whole games through the runner, played with key presses alone.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
+#include "mashing_player.h"
 #include "support.h"
 
 namespace {
@@ -22,102 +22,6 @@ struct Trail {
     }
 };
 
-// A player who mashes: one key event between two ticks, a press, then a
-// release, so every other tick takes a push. Before each press he sketches
-// the diver's course a few pushes ahead and takes the key whose course meets
-// no bomb, jellyfish, submarine or shark, Space when both are clear; when
-// the air runs low he prefers Return, up to the surface.
-class MashingPlayer {
-public:
-    std::string Act(const GameState& s) {
-        down_ = !down_;
-        if (!down_) return "up space\n";
-        return ChooseRise(s) ? "down return\n" : "down space\n";
-    }
-
-private:
-    static constexpr int kHorizon = 20;  // ticks looked ahead
-
-    struct Course {
-        double y, vx, vy;
-    };
-
-    // The latch rules of a push, roughly: no drag, since a key is always in play.
-    static void Push(Course& c, bool rise) {
-        if (rise) {
-            if (c.vy < 15) c.vy += 3;
-        } else {
-            if (c.vx < 10) c.vx += 3;
-            if (c.vy > -3) c.vy -= 0.5;
-        }
-    }
-
-    static void Move(Course& c) {
-        c.y -= c.vy;
-        if (c.y <= 0) c.y = 0, c.vy = -c.vy / 2;
-        if (c.y >= 242) c.y = 242, c.vy = 0;
-        if (c.y <= 4) c.vy = -8;  // the surface pushes him down again
-    }
-
-    // Whether the diver at depth y, t ticks ahead, with the world scrolled
-    // by `scrolled`, comes near anything that hurts. Margins are generous.
-    static bool Meets(const GameState& s, double y, double scrolled, int t) {
-        const double dx = s.DiverX;
-        for (int i = 1; i <= 12; ++i) {
-            const double bx = s.ObjX[i] - scrolled, by = s.ObjY[i];
-            if (std::abs(bx - (dx + 24)) <= 10 && std::abs(by - (y + 10)) <= 10) return true;
-            if (std::abs(bx - (dx + 8)) <= 18 && std::abs(by - (y + 24)) <= 10) return true;
-        }
-        const double jx = s.ObjX[19] - scrolled + 16, jy = s.ObjY[19] + 16;
-        if (std::abs(jx - (dx + 16)) <= 20 && std::abs(jy - (y + 16)) <= 24) return true;
-        const double sx = s.ObjX[14] - scrolled - 2 * (t + 1);
-        if (sx - 40 <= dx && dx <= sx + 490 && s.ObjY[14] - 8 <= y && y <= s.ObjY[14] + 72) {
-            return true;
-        }
-        double kx = s.ObjX[15], ky = s.ObjY[15];
-        for (int k = 0; k <= t; ++k) {
-            kx += kx + 32 <= dx ? 6 : 0;
-            ky += ky > y ? -1 : 1;
-        }
-        kx -= scrolled;
-        return std::abs(kx + 48 - (dx + 16)) <= 24 && std::abs(ky - y) <= 24;
-    }
-
-    // Ticks a course lasts unhurt: `first` pushes of one key, then the other.
-    static int Lasts(const GameState& s, bool firstKey, int first, bool thenKey) {
-        Course c{s.DiverY, s.DiverSpeedX, s.DiverSpeedY};
-        double scrolled = 0;
-        for (int t = 0; t < kHorizon; ++t) {
-            if (t % 2 == 0) Push(c, t / 2 < first ? firstKey : thenKey);
-            Move(c);
-            scrolled += c.vx;
-            if (Meets(s, c.y, scrolled, t)) return t;
-        }
-        return kHorizon;
-    }
-
-    bool ChooseRise(const GameState& s) {
-        if (s.Oxygen < 70) surfacing_ = true;
-        if (s.Oxygen >= 250) surfacing_ = false;
-        const bool preferred = surfacing_ || s.DiverY > 200;  // the crab walks the sea bed
-        int best = -1;
-        bool bestKey = preferred;
-        for (bool key : {preferred, !preferred}) {
-            for (int first = 1; first <= kHorizon / 2; ++first) {
-                for (bool then : {preferred, !preferred}) {
-                    const int lasts = Lasts(s, key, first, then);
-                    if (lasts > best) best = lasts, bestKey = key;
-                    if (best == kHorizon) return bestKey;
-                }
-            }
-        }
-        return bestKey;
-    }
-
-    bool down_ = false;
-    bool surfacing_ = false;
-};
-
 std::vector<std::string> SoundsFrom(const HeadlessHost& host, long tick) {
     std::vector<std::string> out;
     for (const auto& s : host.sounds) {
@@ -133,7 +37,7 @@ TEST(WholeGame, MashingPlayerReachesTheChestTheEndingAndTheCastRoll) {
     Game& g = run.game();
     Trail trail;
     trail.Note(g);
-    MashingPlayer player;
+    test::MashingPlayer player;
     long diveEnd = -1;
     for (int t = 0; t < 20000 && !g.Ended(); ++t) {
         const bool diving = g.Runs(Timer1);
