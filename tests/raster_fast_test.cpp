@@ -24,10 +24,11 @@ struct Dice {
             for (int x = 0; x < p.Width(); ++x) p.Set(x, y, Bits() & 0xFFFFFF);
         return p;
     }
-    // A rectangle that may start or reach beyond a side of `within`.
+    // A rectangle that may start or reach beyond a side of `within`; rows up
+    // to 22 wide, so the row loops run whole blocks of eight and a tail.
     Rect Around(const Picture& within) {
-        return Rect{Int(-6, within.Width() + 3), Int(-6, within.Height() + 3), Int(-2, 14),
-                    Int(-2, 14)};
+        return Rect{Int(-6, within.Width() + 3), Int(-6, within.Height() + 3), Int(-2, 22),
+                    Int(-2, 22)};
     }
 };
 
@@ -37,12 +38,12 @@ TEST(FastRaster, BlitsMatchTheReference) {
     Dice dice;
     for (int i = 0; i < 4000; ++i) {
         const auto op = static_cast<RasterOp>(i % 3);
-        Picture src = dice.Pic(12);
+        Picture src = dice.Pic(24);
         // Raw 32-bit source values: the top byte must never reach the picture.
         for (int k = 0; k < 6; ++k) src.Set(dice.Int(0, src.Width() - 1), dice.Int(0, src.Height() - 1), dice.Bits());
-        Picture fast = dice.Pic(12);
+        Picture fast = dice.Pic(24);
         const Rect from = dice.Around(src);
-        const int dx = dice.Int(-14, fast.Width() + 2), dy = dice.Int(-14, fast.Height() + 2);
+        const int dx = dice.Int(-24, fast.Width() + 2), dy = dice.Int(-24, fast.Height() + 2);
         Picture plain = fast;
         const bool within = i % 4 == 0;  // a copy inside one picture, overlapping or not
         const Rect got = within ? Blit(fast, dx, dy, fast, from, op) : Blit(fast, dx, dy, src, from, op);
@@ -57,7 +58,7 @@ TEST(FastRaster, OnePassMaskedDrawIsTheTwoPasses) {
     Dice dice;
     for (int i = 0; i < 4000; ++i) {
         // Every bit of the mask and image set or clear at random, top byte included.
-        Picture sheet(dice.Int(1, 16), dice.Int(2, 16));
+        Picture sheet(dice.Int(1, 26), dice.Int(2, 16));
         for (int y = 0; y < sheet.Height(); ++y)
             for (int x = 0; x < sheet.Width(); ++x) sheet.Set(x, y, dice.Bits());
         Rect image = dice.Around(sheet);
@@ -66,9 +67,9 @@ TEST(FastRaster, OnePassMaskedDrawIsTheTwoPasses) {
         Rect mask = image;
         mask.y += i % 5 == 0 ? dice.Int(-4, 10) : sheet.Height() / 2;
         if (i % 7 == 0) mask.x += dice.Int(-3, 3);
-        Picture fast = dice.Pic(14);
+        Picture fast = dice.Pic(24);
         Picture plain = fast;
-        const int dx = dice.Int(-16, fast.Width() + 2), dy = dice.Int(-16, fast.Height() + 2);
+        const int dx = dice.Int(-24, fast.Width() + 2), dy = dice.Int(-24, fast.Height() + 2);
         const Rect got = MaskedBlit(fast, dx, dy, sheet, image, mask);
         const Rect want = reference::MaskedBlit(plain, dx, dy, sheet, image, mask);
         ASSERT_EQ(fast, plain) << "case " << i;

@@ -41,16 +41,57 @@ Clipped Clip(const Picture& dst, int dx, int dy, const Picture& src, Rect from) 
 
 Rect Written(const Clipped& c) { return c.Empty() ? Rect{} : Rect{c.dx, c.dy, c.w, c.h}; }
 
+// Where the CPU may lack the wider vectors, the row loops below are built
+// twice, for AVX2 and for any x86-64, and the loader picks one at start.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define ZELPHA_WIDE_ROWS __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef ZELPHA_WIDE_ROWS
+#define ZELPHA_WIDE_ROWS
+#endif
+
+// Runs pixel(x) for x from 0 to w - 1. The rows never alias (callers see to
+// that), and the inner loop's fixed length is what lets GCC vectorise it at
+// -O2, which leaves open-ended loops scalar.
+template <class Pixel>
+inline void EachPixel(int w, Pixel pixel) {
+    constexpr int kBlock = 8;
+    int x = 0;
+    for (; x + kBlock <= w; x += kBlock)
+        for (int k = 0; k < kBlock; ++k) pixel(x + k);
+    for (; x < w; ++x) pixel(x);
+}
+
+ZELPHA_WIDE_ROWS
+void MaskEraseRow(Colour* __restrict d, const Colour* __restrict s, int w) {
+    EachPixel(w, [=](int x) { d[x] = s[x] & ~d[x] & 0xFFFFFF; });
+}
+
+ZELPHA_WIDE_ROWS
+void InvertRow(Colour* __restrict d, const Colour* __restrict s, int w) {
+    EachPixel(w, [=](int x) { d[x] = (s[x] ^ d[x]) & 0xFFFFFF; });
+}
+
+// The one-pass masked draw: erase where the mask is set, then invert by the image.
+ZELPHA_WIDE_ROWS
+void MaskedRow(Colour* __restrict d, const Colour* __restrict m, const Colour* __restrict s, int w) {
+    EachPixel(w, [=](int x) { d[x] = (s[x] ^ (m[x] & ~d[x])) & 0xFFFFFF; });
+}
+
+// Only a copy may overlap its source: Blit combines overlapping rectangles
+// of one picture from a copy of the source.
 void CombineRow(Colour* d, const Colour* s, int w, RasterOp op) {
     switch (op) {
     case RasterOp::Copy:
         std::memmove(d, s, static_cast<std::size_t>(w) * sizeof(Colour));
         break;
     case RasterOp::MaskErase:
-        for (int x = 0; x < w; ++x) d[x] = s[x] & ~d[x] & 0xFFFFFF;
+        MaskEraseRow(d, s, w);
         break;
     case RasterOp::Invert:
-        for (int x = 0; x < w; ++x) d[x] = (s[x] ^ d[x]) & 0xFFFFFF;
+        InvertRow(d, s, w);
         break;
     }
 }
@@ -125,12 +166,9 @@ Rect MaskedBlit(Picture& dst, int dx, int dy, const Picture& src, Rect image, Re
         return Union(erased, Blit(dst, dx, dy, src, image, RasterOp::Invert));
     }
     if (ci.Empty()) return Rect{};
-    for (int y = 0; y < ci.h; ++y) {
-        Colour* d = dst.Row(ci.dy + y) + ci.dx;
-        const Colour* m = src.Row(cm.sy + y) + cm.sx;
-        const Colour* s = src.Row(ci.sy + y) + ci.sx;
-        for (int x = 0; x < ci.w; ++x) d[x] = (s[x] ^ (m[x] & ~d[x])) & 0xFFFFFF;
-    }
+    // src is not dst, so no source row overlaps the row written.
+    for (int y = 0; y < ci.h; ++y)
+        MaskedRow(dst.Row(ci.dy + y) + ci.dx, src.Row(cm.sy + y) + cm.sx, src.Row(ci.sy + y) + ci.sx, ci.w);
     return Written(ci);
 }
 
