@@ -4,17 +4,22 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <vector>
 
 namespace {
 
-// Fills n pixels at memory speed: a block of fixed size copies as a few wide
-// stores, where a plain loop stays one 32-bit store a pixel.
+// Fills n pixels at memory speed. wmemset is the C library's 32-bit fill:
+// over a whole picture it streams like memset, where a plain loop, or even
+// wide stores of our own, first reads every line it writes.
 void FillPixels(Colour* p, std::size_t n, Colour c) {
-    Colour block[16];
-    std::fill_n(block, 16, c);
-    for (; n >= 16; n -= 16, p += 16) std::memcpy(p, block, sizeof block);
-    std::fill_n(p, n, c);
+    if constexpr (sizeof(wchar_t) == sizeof(Colour)) {
+        wchar_t w;
+        std::memcpy(&w, &c, sizeof w);
+        std::wmemset(reinterpret_cast<wchar_t*>(p), w, n);
+    } else {
+        std::fill_n(p, n, c);
+    }
 }
 
 // Where a w x h copy from src at (sx, sy) to dst at (dx, dy) lands once
