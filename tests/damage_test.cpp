@@ -15,7 +15,7 @@ TEST(Damage, HoldsEveryPixelChangedSinceTheHostLastTookIt) {
     test::Run run;
     Game& g = run.game();
     // The first frame is all new.
-    EXPECT_EQ(g.TakeDamage(), (Rect{0, 0, g.window.Width(), g.window.Height()}));
+    EXPECT_EQ(g.TakeDamage(), (Rect{0, 0, g.Shown().Width(), g.Shown().Height()}));
     EXPECT_TRUE(g.TakeDamage().Empty());
 
     // Through the opening, the intro and into the dive, in a window larger
@@ -23,16 +23,17 @@ TEST(Damage, HoldsEveryPixelChangedSinceTheHostLastTookIt) {
     const char* steps[] = {"tick", "tick 3", "resize 1200 900", "tick 130", "tick 2",
                            "tick 300", "down space", "tick", "resize 300 200", "tick 2"};
     for (const char* step : steps) {
-        const Picture before = g.window;
+        const Picture before = g.Shown();
         run.Do(step);
         const Rect damage = g.TakeDamage();
-        if (g.window.Width() != before.Width() || g.window.Height() != before.Height()) {
-            EXPECT_EQ(damage, (Rect{0, 0, g.window.Width(), g.window.Height()})) << step;
+        const Picture& now = g.Shown();
+        if (now.Width() != before.Width() || now.Height() != before.Height()) {
+            EXPECT_EQ(damage, (Rect{0, 0, now.Width(), now.Height()})) << step;
             continue;
         }
-        for (int y = 0; y < g.window.Height(); ++y) {
-            for (int x = 0; x < g.window.Width(); ++x) {
-                if (g.window.At(x, y) != before.At(x, y)) {
+        for (int y = 0; y < now.Height(); ++y) {
+            for (int x = 0; x < now.Width(); ++x) {
+                if (now.At(x, y) != before.At(x, y)) {
                     ASSERT_TRUE(Inside(damage, x, y)) << step << " at " << x << "," << y;
                 }
             }

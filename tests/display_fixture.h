@@ -38,13 +38,14 @@ inline void ClearTheSea(GameState& s) {
 }
 
 // The frame as the window shows it (EnterDive puts it at the window's origin).
-inline Colour Shown(Game& g, int x, int y) { return g.window.At(x, y); }
+inline Colour Shown(Game& g, int x, int y) { return g.Shown().At(x, y); }
 
 // Pure red pixels of a window area: the quit reminder's glyph cores.
-inline int RedIn(const Game& g, int x0, int x1, int y0, int y1) {
+inline int RedIn(Game& g, int x0, int x1, int y0, int y1) {
+    const Picture& shown = g.Shown();
     int red = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) red += g.window.At(x, y) == kRed;
+        for (int x = x0; x < x1; ++x) red += shown.At(x, y) == kRed;
     return red;
 }
 

@@ -54,7 +54,7 @@ public:
     void Tick() {
         run_.Do("tick");
         Game& g = run_.game();
-        hash_.Add(g.window);
+        hash_.Add(g.Shown());
         hash_.Add(g.off.pic);
         if (g.ticks % kCheckEvery == 0) checkpoints_.push_back(hash_.Value());
     }

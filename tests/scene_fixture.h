@@ -52,8 +52,8 @@ inline Colour Shown(Game& g, int x, int y) {
     const WindowMetrics m = g.host.Window();
     const int wx = x + RoundPixel(m.clientWidth / 2.0 - 325);
     const int wy = y + RoundPixel(m.outerHeight / 2.0 - 240);
-    if (wx < 0 || wy < 0 || wx >= g.window.Width() || wy >= g.window.Height()) return kOffWindow;
-    return g.window.At(wx, wy);
+    if (wx < 0 || wy < 0 || wx >= g.Shown().Width() || wy >= g.Shown().Height()) return kOffWindow;
+    return g.Shown().At(wx, wy);
 }
 
 // Art in which every actor and the closed chest is a solid block of its own

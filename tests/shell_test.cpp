@@ -138,7 +138,7 @@ TEST(Opening, LastsOneHundredTwentyTicksThenStartsTheIntro) {
 TEST(Opening, TitlePictureSitsInTheMiddleOnBlack) {
     test::Run run;
     const Picture& title = run.game().pics.OPEN_P.picture;
-    const Picture& w = run.game().window;
+    const Picture& w = run.game().Shown();
     // 650 x 480 window, no frame: (325 - 160, 240 - 120).
     EXPECT_EQ(w.At(165, 120), title.At(0, 0));
     EXPECT_EQ(w.At(165 + 319, 120 + 239), title.At(319, 239));
@@ -231,7 +231,7 @@ TEST(Window, PresentCentresAcrossTheClientAndResizeBlanks) {
     for (const Case& c : cases) {
         test::Run run;
         run.Do("resize " + std::to_string(c.w) + " " + std::to_string(c.h) + "\n");
-        EXPECT_EQ(run.game().window, Picture(c.w, c.h, kBlack)) << c.w;
+        EXPECT_EQ(run.game().Shown(), Picture(c.w, c.h, kBlack)) << c.w;
         const Colour ground = Rgb(1, 2, 3);
         run.game().off.SetBackColour(ground);
         run.Do("timer 5\ntick\nframe " + file.string() + "\n");
@@ -257,21 +257,21 @@ TEST(Window, SizedCentredAndDrawnIntoByTheOuterSize) {
     EXPECT_EQ(host.metrics.outerHeight, 510);
     EXPECT_EQ(host.left, 354);  // (1367 - 658) / 2 = 354.5
     EXPECT_EQ(host.top, 130);   // (769 - 510) / 2 = 129.5
-    EXPECT_EQ(g.window.Width(), 650);
-    EXPECT_EQ(g.window.Height(), 480);
+    EXPECT_EQ(g.Shown().Width(), 650);
+    EXPECT_EQ(g.Shown().Height(), 480);
 
     // The title at (658 / 2 - 160, 510 / 2 - 120).
     const Picture& title = g.pics.OPEN_P.picture;
-    EXPECT_EQ(g.window.At(169, 135), title.At(0, 0));
-    EXPECT_EQ(g.window.At(169 + 319, 135 + 239), title.At(319, 239));
+    EXPECT_EQ(g.Shown().At(169, 135), title.At(0, 0));
+    EXPECT_EQ(g.Shown().At(169 + 319, 135 + 239), title.At(319, 239));
     // A frame at (650 / 2 - 325, 510 / 2 - 240): across the client area the
     // frame decides nothing, so off's column 0 is the window's column 0.
     g.off.SetBackColour(Rgb(1, 2, 3));
     g.off.pic.Set(0, 0, Rgb(9, 9, 9));
     g.Present();
-    EXPECT_EQ(g.window.At(0, 15), Rgb(9, 9, 9));
-    EXPECT_EQ(g.window.At(0, 14), kBlack);
-    EXPECT_EQ(g.window.At(649, 15 + 449), Rgb(1, 2, 3));
+    EXPECT_EQ(g.Shown().At(0, 15), Rgb(9, 9, 9));
+    EXPECT_EQ(g.Shown().At(0, 14), kBlack);
+    EXPECT_EQ(g.Shown().At(649, 15 + 449), Rgb(1, 2, 3));
 }
 
 TEST(Text, EachLineIsRasterisedOnce) {

@@ -63,7 +63,7 @@ public:
             run.Do("resize " + std::to_string(width) + " " + std::to_string(height));
         }
         for (int t = 0; t <= ticks; ++t) {
-            prints_.push_back(Fingerprint(run.game().window));
+            prints_.push_back(Fingerprint(run.game().Shown()));
             run.Do("tick 1");
         }
     }

@@ -15,8 +15,7 @@ void DrawDive(Game& g) {
     DrawHintInset(g);
     DrawOxygenWarning(g);
     DrawBubbles(g);
-    g.Present();
-    g.off.Clear();
+    g.PresentAndClear();
     CheckEndOfDive(g);
     // Last, so that no frame covers it; the window keeps nothing, so every frame writes it.
     WriteQuitReminder(g);

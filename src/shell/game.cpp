@@ -1,10 +1,24 @@
 #include "shell/game.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "closing/closing.h"
 #include "dive/dive.h"
 #include "display/display.h"
 #include "shell/sound.h"
 #include "story/scene.h"
+
+namespace {
+
+Rect Intersect(Rect a, Rect b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x0 >= x1 || y0 >= y1) return Rect{};
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
 
 Game::Game(Host& h, Pictures pictures)
     : host(h), pics(std::move(pictures)), text(h.Text()), off(text) {}
@@ -88,8 +102,9 @@ bool Game::AskQuitQuestion() {
 
 void Game::SizeWindowToHost() {
     const WindowMetrics m = host.Window();
-    window.Resize(m.clientWidth, m.clientHeight, kBlack);
-    damage_ = Rect{0, 0, window.Width(), window.Height()};
+    window_.Resize(m.clientWidth, m.clientHeight, kBlack);
+    framePending_ = false;  // the black covers it
+    damage_ = Rect{0, 0, window_.Width(), window_.Height()};
 }
 
 Rect Game::TakeDamage() {
@@ -98,21 +113,60 @@ Rect Game::TakeDamage() {
     return taken;
 }
 
-void Game::Present() {
+const Picture& Game::Shown() {
+    SettleFrame();
+    return window_;
+}
+
+Rect Game::FramePlace() const {
     const WindowMetrics m = host.Window();
     // Centred across the client area: measured from the outer width, as it
     // once was, the picture only fits a frame exactly 10 pixels wide and
     // loses its left columns under thinner frames or none.
     const int x = RoundPixel(m.clientWidth / 2.0 - 325);
     const int y = RoundPixel(m.outerHeight / 2.0 - 240);
-    Damage(Blit(window, x, y, off.pic, Rect{0, 0, 650, 450}, RasterOp::Copy));
+    return Rect{x, y, 650, 450};
+}
+
+void Game::SettleFrame() {
+    if (!framePending_) return;
+    framePending_ = false;
+    Blit(window_, framePlace_.x, framePlace_.y, frame_, Rect{0, 0, 650, 450}, RasterOp::Copy);
+}
+
+void Game::Present() {
+    const Rect place = FramePlace();
+    // A frame handed over at the same place is covered whole by this one.
+    if (place != framePlace_) SettleFrame();
+    framePending_ = false;
+    Damage(Blit(window_, place.x, place.y, off.pic, Rect{0, 0, 650, 450}, RasterOp::Copy));
+}
+
+void Game::PresentAndClear() {
+    const Rect place = FramePlace();
+    if (place != framePlace_) SettleFrame();
+    if (frame_.Width() != off.pic.Width() || frame_.Height() != off.pic.Height()) {
+        frame_ = Picture(off.pic.Width(), off.pic.Height());
+    }
+    std::swap(off.pic, frame_);
+    framePending_ = true;
+    framePlace_ = place;
+    Damage(Intersect(place, Rect{0, 0, window_.Width(), window_.Height()}));
+    off.Clear();
 }
 
 void Game::CopyToWindow(const Picture& src, int x, int y) {
-    Damage(Blit(window, x, y, src, Rect{0, 0, src.Width(), src.Height()}, RasterOp::Copy));
+    SettleFrame();
+    Damage(Blit(window_, x, y, src, Rect{0, 0, src.Width(), src.Height()}, RasterOp::Copy));
 }
 
 void Game::WriteOnWindow(int x, int y, const std::string& utf8) {
-    Damage(text.Draw(window, x, y, Face::Gothic, PointsToPixels(kWindowFontPoints), utf8,
-                     kWindowTextColour));
+    const Face face = Face::Gothic;
+    const int size = PointsToPixels(kWindowFontPoints);
+    // Over a frame still to come in, the text goes on both: blended over the
+    // same pixels it comes out the same, and the frame's part wins.
+    if (framePending_) {
+        text.Draw(frame_, x - framePlace_.x, y - framePlace_.y, face, size, utf8, kWindowTextColour);
+    }
+    Damage(text.Draw(window_, x, y, face, size, utf8, kWindowTextColour));
 }

@@ -43,7 +43,6 @@ public:
     Pictures pics;
     TextCache text;
     OffScreen off;
-    Picture window;  // the window's client area, exactly as the player sees it
 
     // --- events from the platform ---
     void Start();  // program start: runs NewGame
@@ -61,9 +60,15 @@ public:
     int RunningTimer() const;  // 0 when none runs
 
     // --- the window ---
+    // The window's client area, exactly as the player sees it.
+    const Picture& Shown();
     // off's 650 x 450 frame into the window at (client width / 2 - 325,
     // outer height / 2 - 240)
     void Present();
+    // Present, then off cleared for the next frame. The frame changes hands
+    // rather than being copied: the window takes it in only when somebody
+    // looks at it, so a tick nobody watches copies nothing.
+    void PresentAndClear();
     void CopyToWindow(const Picture& src, int x, int y);
     void WriteOnWindow(int x, int y, const std::string& utf8);  // red, the window's font
     void SizeWindowToHost();  // the window picture follows the host's client size
@@ -81,6 +86,15 @@ public:
 
 private:
     void Damage(Rect written) { damage_ = Union(damage_, written); }
+    Rect FramePlace() const;  // where the frame goes in the window, unclipped
+    void SettleFrame();       // a frame handed over and not yet in window_ goes in
+
+    Picture window_;
+    // The last frame presented by PresentAndClear, at framePlace_; it shows
+    // over window_ until SettleFrame copies it in.
+    Picture frame_;
+    bool framePending_ = false;
+    Rect framePlace_;
 
     std::array<int, 6> period_{};
     Rect damage_;

@@ -177,7 +177,7 @@ std::string Replay::Execute(const std::string& line) {
     } else if (cmd == "frame" || cmd == "off") {
         if (args != 1) return bad();
         try {
-            SavePng(cmd == "frame" ? g.window : g.off.pic, w[1]);
+            SavePng(cmd == "frame" ? g.Shown() : g.off.pic, w[1]);
         } catch (const std::exception& e) {
             return e.what();
         }

@@ -182,7 +182,7 @@ void SdlHost::PlaceWindow(int outerWidth, int outerHeight, int left, int top) {
     }
 }
 
-void SdlHost::ShowGame() { presenter_->Show(game_->window, game_->TakeDamage()); }
+void SdlHost::ShowGame() { presenter_->Show(game_->Shown(), game_->TakeDamage()); }
 
 bool SdlHost::WindowChanged(const SDL_WindowEvent& e) {
     if (e.event != SDL_WINDOWEVENT_SIZE_CHANGED && e.event != SDL_WINDOWEVENT_EXPOSED) return false;
@@ -308,8 +308,9 @@ bool SdlHost::AskQuit() {
     auto draw = [&](Rect changed) {
         const WindowMetrics m = Window();
         dialog.Layout(m.clientWidth, m.clientHeight);
-        Picture frame = g.window.Width() == m.clientWidth && g.window.Height() == m.clientHeight
-                            ? g.window
+        const Picture& shown = g.Shown();
+        Picture frame = shown.Width() == m.clientWidth && shown.Height() == m.clientHeight
+                            ? shown
                             : Picture(m.clientWidth, m.clientHeight);
         dialog.Draw(frame, g.text);
         presenter_->Show(frame, Union(changed, dialog.Box()));
@@ -355,6 +356,6 @@ bool SdlHost::AskQuit() {
         if (answer == DialogAnswer::None && (redraw || dialog.Focus() != focus)) draw(Rect{});
     }
     if (resized) g.Resize();
-    presenter_->Show(g.window, Union(dialog.Box(), g.TakeDamage()));
+    presenter_->Show(g.Shown(), Union(dialog.Box(), g.TakeDamage()));
     return answer == DialogAnswer::Yes;
 }
