@@ -18,6 +18,12 @@ Rect Intersect(Rect a, Rect b) {
     return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+bool Contains(Rect outer, Rect inner) {
+    return inner.Empty() || (inner.x >= outer.x && inner.y >= outer.y &&
+                             inner.x + inner.w <= outer.x + outer.w &&
+                             inner.y + inner.h <= outer.y + outer.h);
+}
+
 }  // namespace
 
 Game::Game(Host& h, Pictures pictures)
@@ -161,12 +167,21 @@ void Game::CopyToWindow(const Picture& src, int x, int y) {
 }
 
 void Game::WriteOnWindow(int x, int y, const std::string& utf8) {
+    if (utf8.empty()) return;
     const Face face = Face::Gothic;
     const int size = PointsToPixels(kWindowFontPoints);
-    // Over a frame still to come in, the text goes on both: blended over the
-    // same pixels it comes out the same, and the frame's part wins.
+    const Rect client{0, 0, window_.Width(), window_.Height()};
     if (framePending_) {
+        // Over a frame still to come in, the text goes on the frame: blended
+        // over the same pixels it comes out the same. The window needs it
+        // too only where it reaches past the frame.
         text.Draw(frame_, x - framePlace_.x, y - framePlace_.y, face, size, utf8, kWindowTextColour);
+        const TextBitmap& line = text.Get(face, size, utf8);
+        const Rect shown = Intersect(Rect{x, y, line.width, line.height}, client);
+        if (Contains(Intersect(framePlace_, client), shown)) {
+            Damage(shown);
+            return;
+        }
     }
     Damage(text.Draw(window_, x, y, face, size, utf8, kWindowTextColour));
 }
