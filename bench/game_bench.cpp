@@ -5,8 +5,10 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "dive/slots.h"
+#include "mashing_player.h"
 #include "floor.h"
 #include "platform/headless/replay.h"
 #include "platform/media/files.h"
@@ -114,5 +116,39 @@ void BM_CastRollTick(benchmark::State& state) {
     for (auto _ : FloorRatio(state)) stage.Tick();
 }
 BENCHMARK(BM_CastRollTick);
+
+// A whole game won by mashing, replayed from its script: the opening, the
+// intro, the dive, the ending and the cast roll, as fast as the runner goes.
+// The script is recorded first, untimed; "x_real_time" is how many times
+// faster than its 50 ticks a second the game ran.
+void BM_WholeWonGame(benchmark::State& state) {
+    std::vector<std::string> script;
+    {
+        Stage record;
+        Game& g = record.game();
+        test::MashingPlayer player;
+        for (int t = 0; t < 20000 && !g.Ended(); ++t) {
+            if (g.Runs(Timer1)) {
+                script.push_back(player.Act(g.state));
+                record.Do(script.back());
+            }
+            script.push_back("tick");
+            record.Do(script.back());
+        }
+        if (!g.Ended()) throw std::runtime_error("the mashing player did not finish the game");
+    }
+    long ticks = 0;
+    double played = 0;
+    for (auto _ : FloorRatio(state)) {
+        Stage stage;
+        const double start = ThreadSeconds();
+        for (const std::string& line : script) stage.Do(line);
+        played += ThreadSeconds() - start;
+        ticks = stage.game().ticks;
+    }
+    state.counters["ticks"] = static_cast<double>(ticks);
+    state.counters["x_real_time"] = ticks * 0.020 * state.iterations() / played;
+}
+BENCHMARK(BM_WholeWonGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
