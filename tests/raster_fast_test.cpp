@@ -116,14 +116,18 @@ TEST(FastRaster, LinesAndCirclesMatchTheReference) {
 TEST(FastRaster, TextBlendMatchesTheReference) {
     Dice dice;
     for (int i = 0; i < 1000; ++i) {
-        TextBitmap text{dice.Int(0, 20), dice.Int(0, 20), {}};
-        for (int k = 0; k < text.width * text.height; ++k) {
-            const int pick = dice.Int(0, 3);  // empty and full as often as glyphs have them
-            text.coverage.push_back(pick == 0 ? 0 : pick == 1 ? 255 : dice.Int(0, 255));
+        TextBitmap text{dice.Int(0, 40), dice.Int(0, 20), {}};
+        // Runs of empty, full and partial coverage, as glyphs have them, so
+        // blocks of eight come empty, full and mixed.
+        const std::size_t size = static_cast<std::size_t>(text.width) * text.height;
+        while (text.coverage.size() < size) {
+            const int pick = dice.Int(0, 2), run = dice.Int(1, 12);
+            for (int k = 0; k < run && text.coverage.size() < size; ++k)
+                text.coverage.push_back(pick == 0 ? 0 : pick == 1 ? 255 : dice.Int(0, 255));
         }
-        Picture fast = dice.Pic(24), plain = fast;
+        Picture fast = dice.Pic(32), plain = fast;
         const Colour c = dice.Bits();
-        const int x = dice.Int(-22, fast.Width() + 2), y = dice.Int(-22, fast.Height() + 2);
+        const int x = dice.Int(-42, fast.Width() + 2), y = dice.Int(-22, fast.Height() + 2);
         const Rect got = BlendCoverage(fast, x, y, text, c);
         const Rect want = reference::BlendCoverage(plain, x, y, text, c);
         ASSERT_EQ(fast, plain) << "case " << i;

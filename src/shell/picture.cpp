@@ -7,6 +7,8 @@
 #include <cwchar>
 #include <vector>
 
+#include "shell/vector_rows.h"
+
 namespace {
 
 // Fills n pixels at memory speed. wmemset is the C library's 32-bit fill:
@@ -46,17 +48,6 @@ Clipped Clip(const Picture& dst, int dx, int dy, const Picture& src, Rect from) 
 
 Rect Written(const Clipped& c) { return c.Empty() ? Rect{} : Rect{c.dx, c.dy, c.w, c.h}; }
 
-// Where the CPU may lack the wider vectors, the row loops below are built
-// twice, for AVX2 and for any x86-64, and the loader picks one at start.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-#define ZELPHA_WIDE_ROWS __attribute__((target_clones("avx2", "default")))
-#endif
-#endif
-#ifndef ZELPHA_WIDE_ROWS
-#define ZELPHA_WIDE_ROWS
-#endif
-
 // Runs pixel(x) for x from 0 to w - 1. The rows never alias (callers see to
 // that), and the inner loop's fixed length is what lets GCC vectorise it at
 // -O2, which leaves open-ended loops scalar.
@@ -69,18 +60,18 @@ inline void EachPixel(int w, Pixel pixel) {
     for (; x < w; ++x) pixel(x);
 }
 
-ZELPHA_WIDE_ROWS
+ZELPHA_VECTOR_ROWS
 void MaskEraseRow(Colour* __restrict d, const Colour* __restrict s, int w) {
     EachPixel(w, [=](int x) { d[x] = s[x] & ~d[x] & 0xFFFFFF; });
 }
 
-ZELPHA_WIDE_ROWS
+ZELPHA_VECTOR_ROWS
 void InvertRow(Colour* __restrict d, const Colour* __restrict s, int w) {
     EachPixel(w, [=](int x) { d[x] = (s[x] ^ d[x]) & 0xFFFFFF; });
 }
 
 // The one-pass masked draw: erase where the mask is set, then invert by the image.
-ZELPHA_WIDE_ROWS
+ZELPHA_VECTOR_ROWS
 void MaskedRow(Colour* __restrict d, const Colour* __restrict m, const Colour* __restrict s, int w) {
     EachPixel(w, [=](int x) { d[x] = (s[x] ^ (m[x] & ~d[x])) & 0xFFFFFF; });
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -35,18 +36,19 @@ class TextCache {
 public:
     explicit TextCache(TextRasterizer& rasterizer) : rasterizer_(rasterizer) {}
 
-    const TextBitmap& Get(Face face, int pixelSize, const std::string& utf8);
+    const TextBitmap& Get(Face face, int pixelSize, std::string_view utf8);
     int LineSkip(Face face, int pixelSize);
     std::size_t Rendered() const { return lines_.size(); }
 
     // Blends the line's glyphs in `colour` over pic with the top-left at (x, y).
     // Returns the part of pic written.
-    Rect Draw(Picture& pic, int x, int y, Face face, int pixelSize, const std::string& utf8,
+    Rect Draw(Picture& pic, int x, int y, Face face, int pixelSize, std::string_view utf8,
               Colour colour);
 
 private:
     TextRasterizer& rasterizer_;
-    std::map<std::tuple<Face, int, std::string>, TextBitmap> lines_;
+    // Looked up by a (Face, int, std::string_view) probe, so a draw copies no text.
+    std::map<std::tuple<Face, int, std::string>, TextBitmap, std::less<>> lines_;
     std::map<std::pair<Face, int>, int> skips_;
 };
 
