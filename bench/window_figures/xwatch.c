@@ -1,7 +1,15 @@
 /* xwatch PROGRAM [ARGS...]: starts the program on $DISPLAY and watches the
-   first window it maps. Prints, each on a line with CLOCK_REALTIME in ns:
-   "start NS PID" when the program is started, "frame NS" for every picture
-   drawn into the window (X DAMAGE), and "end NS" when the program ended. */
+   windows it maps. Prints, each on a line with CLOCK_REALTIME in ns:
+   "start NS PID" when the program is started, "frame NS WINDOW" for every
+   picture drawn into a shown window (X DAMAGE), and "end NS" when the program ended.
+
+   SDL makes its window anew when a renderer wants OpenGL in it: the first
+   window is mapped, destroyed, and a second one mapped in its place. A
+   destroyed window takes its Damage object with it, so each mapped window
+   is watched until its DestroyNotify, and the errors of that race (the
+   window gone before the Damage was made) are no reason to stop. Under
+   Xvfb, Mesa's software GLX shows a frame with a PutImage into the window,
+   which damages it like any other drawing. */
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
@@ -11,10 +19,44 @@
 #include <time.h>
 #include <unistd.h>
 
+enum { kMaxWindows = 16 };
+
+static struct {
+    Window window;
+    Damage damage;
+} watched[kMaxWindows];
+
 static long long Now(void) {
     struct timespec t;
     clock_gettime(CLOCK_REALTIME, &t);
     return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+/* A window may be gone by the time a request about it arrives. */
+static int IgnoreError(Display* d, XErrorEvent* e) {
+    (void)d;
+    (void)e;
+    return 0;
+}
+
+static void Watch(Display* d, Window w) {
+    for (int i = 0; i < kMaxWindows; ++i) {
+        if (watched[i].window == w) return;
+    }
+    for (int i = 0; i < kMaxWindows; ++i) {
+        if (!watched[i].window) {
+            watched[i].window = w;
+            watched[i].damage = XDamageCreate(d, w, XDamageReportNonEmpty);
+            return;
+        }
+    }
+}
+
+/* The server freed its Damage with the window: only forget it. */
+static void Forget(Window w) {
+    for (int i = 0; i < kMaxWindows; ++i) {
+        if (watched[i].window == w) watched[i].window = 0;
+    }
 }
 
 int main(int argc, char** argv) {
@@ -28,6 +70,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "xwatch: no X display with DAMAGE\n");
         return 1;
     }
+    XSetErrorHandler(IgnoreError);
     Window root = DefaultRootWindow(d);
     XSelectInput(d, root, SubstructureNotifyMask);
     XSync(d, False);
@@ -39,19 +82,19 @@ int main(int argc, char** argv) {
     }
     printf("start %lld %d\n", start, (int)pid);
     fflush(stdout);
-    Damage damage = 0;
     struct pollfd p = {ConnectionNumber(d), POLLIN, 0};
     for (;;) {
         while (XPending(d)) {
             XEvent e;
             XNextEvent(d, &e);
             if (e.type == MapNotify && !e.xmap.override_redirect) {
-                /* SDL may make the window anew (for OpenGL): follow the last one shown. */
-                if (damage) XDamageDestroy(d, damage);
-                damage = XDamageCreate(d, e.xmap.window, XDamageReportNonEmpty);
+                Watch(d, e.xmap.window);
+            } else if (e.type == DestroyNotify) {
+                Forget(e.xdestroywindow.window);
             } else if (e.type == damageEvent + XDamageNotify) {
-                printf("frame %lld\n", Now());
-                XDamageSubtract(d, damage, None, None);
+                const XDamageNotifyEvent* n = (const XDamageNotifyEvent*)&e;
+                printf("frame %lld %lx\n", Now(), (unsigned long)n->drawable);
+                XDamageSubtract(d, n->damage, None, None);
             }
         }
         fflush(stdout);
