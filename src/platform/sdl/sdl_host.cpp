@@ -272,6 +272,7 @@ int SdlHost::Run(Game& game) {
     TickClock clock(static_cast<std::int64_t>(kTickMs) * 1'000'000);
     int timer = g.RunningTimer();
     clock.Start(NowNs());
+    bool owed = false;  // a late tick's frame, left for the next tick to show
     while (!g.Ended()) {
         // Sleep until the next event or the tick's deadline, whichever is first.
         SDL_Event e;
@@ -282,17 +283,21 @@ int SdlHost::Run(Game& game) {
             if (g.RunningTimer() != timer) {
                 timer = g.RunningTimer();
                 clock.Start(NowNs());
+                owed = false;
             }
         }
         // What the event changed or uncovered; a key alone shows nothing.
-        if (got) ShowGame();
+        if (got && !owed) ShowGame();
         if (timer != 0 && clock.Due(NowNs())) {
+            owed = !clock.ShowTick(NowNs());
             g.Tick();
+            // Before the frame is shown: showing it may take longer than a period.
+            clock.Ticked(NowNs());
             // The cast roll's last, all-black frame too is shown before the end.
-            ShowGame();
+            if (g.Ended() || g.RunningTimer() != timer) owed = false;
+            if (!owed) ShowGame();
             if (g.Ended()) break;
             timer = g.RunningTimer();
-            clock.Ticked(NowNs());
         }
     }
     return 0;

@@ -23,6 +23,17 @@ public:
         else deadline_ += period_;
     }
 
+    // As a due tick starts at `now`: whether to show its frame. A window
+    // that takes longer than a period to show one would make every tick
+    // late; leaving out the frame of a tick that starts more than half a
+    // period late lets the next one start on time, so a slow window drops
+    // frames, not ticks. Never two in a row, so frames keep coming however
+    // slow the ticks themselves are.
+    bool ShowTick(std::int64_t now) {
+        shownLast_ = !shownLast_ || now - deadline_ <= period_ / 2;
+        return shownLast_;
+    }
+
     // Whole milliseconds to sleep before the deadline, rounded up so the
     // wait never wakes early and spins.
     int WaitMs(std::int64_t now) const {
@@ -35,4 +46,5 @@ public:
 private:
     std::int64_t period_;
     std::int64_t deadline_ = 0;
+    bool shownLast_ = true;
 };
