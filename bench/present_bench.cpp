@@ -1,11 +1,14 @@
 // What showing one dive tick costs on each present path SDL offers here,
 // in a 650 x 480 window and in large ones (each game pixel an s x s block).
 // Runs on $DISPLAY (an X server, Xvfb will do), else on SDL's offscreen
-// driver, where the surface path writes into nothing.
+// driver, where the surface path writes into nothing. The screen should
+// hold the largest window: X leaves out what lies beyond it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "floor.h"
@@ -14,9 +17,19 @@
 
 namespace {
 
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
 bool VideoReady() {
     static const bool ready = [] {
         if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // As in the game: SDL decides once per process whether window
+        // surfaces hide an OpenGL texture, at the first one made, which
+        // here may be the software renderer's.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         return SDL_Init(SDL_INIT_VIDEO) == 0;
     }();
     return ready;
@@ -58,15 +71,29 @@ void BM_PresentTick(benchmark::State& state) {
     const Picture frame = Busy(width / scale, height / scale);
     presenter->Show(frame, Rect{});  // the first one paints all
     const Rect tick{0, 0, 650, 450};
+    // This thread's CPU time (x_floor) leaves out what the present costs
+    // elsewhere: a software GL driver's own threads, and the wait for the
+    // X server's copy, which holds up the game's tick as much.
+    FloorSeconds();  // measured the first time: not in this figure
+    const auto wall0 = std::chrono::steady_clock::now();
+    const double process0 = ProcessSeconds();
     for (auto _ : FloorRatio(state)) presenter->Show(frame, tick);
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0) {
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall0;
+        state.counters["process_x_floor"] = (ProcessSeconds() - process0) / n / FloorSeconds();
+        state.counters["wall_x_floor"] = wall.count() / n / FloorSeconds();
+    }
     presenter.reset();
     SDL_DestroyWindow(window);
 }
 
 void Paths(benchmark::internal::Benchmark* b) {
-    for (int path : {static_cast<int>(PresentPath::Accelerated), static_cast<int>(PresentPath::Software),
-                     static_cast<int>(PresentPath::Surface)}) {
-        for (auto [w, h] : {std::pair{650, 480}, std::pair{1920, 1080}, std::pair{3840, 2160}}) {
+    // OpenGL last: a software GL driver's threads outlive its renderer.
+    for (int path : {static_cast<int>(PresentPath::Surface), static_cast<int>(PresentPath::Software),
+                     static_cast<int>(PresentPath::Accelerated)}) {
+        for (auto [w, h] : {std::pair{650, 480}, std::pair{1920, 1080}, std::pair{3840, 2160},
+                            std::pair{4000, 4000}}) {
             b->Args({path, w, h});
         }
     }
