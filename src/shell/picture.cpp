@@ -13,9 +13,13 @@ namespace {
 
 // Fills n pixels at memory speed. wmemset is the C library's 32-bit fill:
 // over a whole picture it streams like memset, where a plain loop, or even
-// wide stores of our own, first reads every line it writes.
+// wide stores of our own, first reads every line it writes. A short span,
+// such as a row of a bomb, costs less than the call.
 void FillPixels(Colour* p, std::size_t n, Colour c) {
-    if constexpr (sizeof(wchar_t) == sizeof(Colour)) {
+    constexpr std::size_t kShortSpan = 64;
+    if (n < kShortSpan) {
+        std::fill_n(p, n, c);
+    } else if constexpr (sizeof(wchar_t) == sizeof(Colour)) {
         wchar_t w;
         std::memcpy(&w, &c, sizeof w);
         std::wmemset(reinterpret_cast<wchar_t*>(p), w, n);
