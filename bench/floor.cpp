@@ -36,34 +36,37 @@ double ThreadSeconds() {
     return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-double FloorSeconds() {
-    // The mean over a fifth of a second of CPU time; a busy machine shows as a
-    // BM_Floor ratio away from 1.
-    static const double seconds = [] {
-        FloorFrames f;
-        for (int i = 0; i < 20; ++i) f.Once();  // warm the caches and pages
-        long n = 0;
-        const double start = ThreadSeconds();
-        double spent = 0;
-        while (spent < 0.2) {
-            for (int i = 0; i < 20; ++i) f.Once();
-            n += 20;
-            spent = ThreadSeconds() - start;
-        }
-        return spent / n;
-    }();
-    return seconds;
+namespace {
+
+// The mean over `budget` seconds of CPU time.
+double MeasureFloor(double budget) {
+    FloorFrames f;
+    for (int i = 0; i < 20; ++i) f.Once();  // warm the caches and pages
+    long n = 0;
+    const double start = ThreadSeconds();
+    double spent = 0;
+    while (spent < budget) {
+        for (int i = 0; i < 20; ++i) f.Once();
+        n += 20;
+        spent = ThreadSeconds() - start;
+    }
+    return spent / n;
 }
 
+}  // namespace
+
 benchmark::State::StateIterator FloorRatio::begin() {
-    FloorSeconds();  // before the clock starts
+    // The floor just before and just after the loop: on a shared machine the
+    // load drifts during a run, and each ratio should hold its own moment.
+    before_ = MeasureFloor(0.05);
     start_ = ThreadSeconds();
     return state_.begin();
 }
 
 FloorRatio::~FloorRatio() {
     const double spent = ThreadSeconds() - start_;
+    const double floor = (before_ + MeasureFloor(0.05)) / 2;
     if (state_.iterations() > 0) {
-        state_.counters["x_floor"] = spent / static_cast<double>(state_.iterations()) / FloorSeconds();
+        state_.counters["x_floor"] = spent / static_cast<double>(state_.iterations()) / floor;
     }
 }

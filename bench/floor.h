@@ -4,15 +4,13 @@
 #include <benchmark/benchmark.h>
 
 
-// Seconds the floor takes, measured once in this run when first asked.
-double FloorSeconds();
-
 // The CPU time this thread has used: on a busy machine a wall clock counts
 // the other programs' turns too.
 double ThreadSeconds();
 
 // Times a benchmark's loop by ThreadSeconds and reports its time over the
-// floor's as the counter "x_floor". Use it as the whole loop:
+// floor's, measured right before and right after the loop, as the counter
+// "x_floor". Use it as the whole loop:
 //     for (auto _ : FloorRatio(state)) { ... }
 class FloorRatio {
 public:
@@ -23,5 +21,6 @@ public:
 
 private:
     benchmark::State& state_;
+    double before_ = 0;
     double start_ = 0;
 };
