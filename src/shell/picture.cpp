@@ -18,6 +18,8 @@ namespace {
 void FillPixels(Colour* p, std::size_t n, Colour c) {
     constexpr std::size_t kShortSpan = 64;
     if (n < kShortSpan) {
+        const Colour block[8] = {c, c, c, c, c, c, c, c};
+        for (; n >= 8; n -= 8, p += 8) std::memcpy(p, block, sizeof block);
         std::fill_n(p, n, c);
     } else if constexpr (sizeof(wchar_t) == sizeof(Colour)) {
         wchar_t w;
