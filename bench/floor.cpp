@@ -36,9 +36,6 @@ double ThreadSeconds() {
     return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-namespace {
-
-// The mean over `budget` seconds of CPU time.
 double MeasureFloor(double budget) {
     FloorFrames f;
     for (int i = 0; i < 20; ++i) f.Once();  // warm the caches and pages
@@ -52,8 +49,6 @@ double MeasureFloor(double budget) {
     }
     return spent / n;
 }
-
-}  // namespace
 
 benchmark::State::StateIterator FloorRatio::begin() {
     // The floor just before and just after the loop: on a shared machine the

@@ -8,6 +8,9 @@
 // the other programs' turns too.
 double ThreadSeconds();
 
+// Seconds one floor takes now: the mean over `budget` seconds of CPU time.
+double MeasureFloor(double budget);
+
 // Times a benchmark's loop by ThreadSeconds and reports its time over the
 // floor's, measured right before and right after the loop, as the counter
 // "x_floor". Use it as the whole loop:

@@ -74,15 +74,16 @@ void BM_PresentTick(benchmark::State& state) {
     // This thread's CPU time (x_floor) leaves out what the present costs
     // elsewhere: a software GL driver's own threads, and the wait for the
     // X server's copy, which holds up the game's tick as much.
-    FloorSeconds();  // measured the first time: not in this figure
     const auto wall0 = std::chrono::steady_clock::now();
     const double process0 = ProcessSeconds();
     for (auto _ : FloorRatio(state)) presenter->Show(frame, tick);
     const double n = static_cast<double>(state.iterations());
     if (n > 0) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall0;
-        state.counters["process_x_floor"] = (ProcessSeconds() - process0) / n / FloorSeconds();
-        state.counters["wall_x_floor"] = wall.count() / n / FloorSeconds();
+        const double process = ProcessSeconds() - process0;
+        const double floor = MeasureFloor(0.05);
+        state.counters["process_x_floor"] = process / n / floor;
+        state.counters["wall_x_floor"] = wall.count() / n / floor;
     }
     presenter.reset();
     SDL_DestroyWindow(window);
