@@ -147,10 +147,15 @@ mash() {
 # and first (ns).
 launch() {
     local program=$1 log=$2
-    "$work/xwatch" "$program" >"$log" 2>/dev/null &
+    "$work/xwatch" "$program" >"$log" 2>"$work/stderr" &
     watch_pid=$!
     local waited=0
     until grep -q '^frame' "$log" 2>/dev/null; do
+        if grep -q '^end' "$log"; then
+            echo "window_figures: $program ended before it drew:" >&2
+            cat "$work/stderr" >&2
+            exit 1
+        fi
         sleep 0.05
         waited=$((waited + 1))
         [ "$waited" -lt 1200 ] || { echo "window_figures: $program drew nothing in 60 s" >&2; exit 1; }
