@@ -74,13 +74,19 @@ void BM_PresentTick(benchmark::State& state) {
     // This thread's CPU time (x_floor) leaves out what the present costs
     // elsewhere: a software GL driver's own threads, and the wait for the
     // X server's copy, which holds up the game's tick as much.
-    const auto wall0 = std::chrono::steady_clock::now();
-    const double process0 = ProcessSeconds();
-    for (auto _ : FloorRatio(state)) presenter->Show(frame, tick);
+    // Timed round each present alone: the floor's own measuring sits at
+    // both ends of the loop.
+    std::chrono::duration<double> wall{};
+    double process = 0;
+    for (auto _ : FloorRatio(state)) {
+        const auto wall0 = std::chrono::steady_clock::now();
+        const double process0 = ProcessSeconds();
+        presenter->Show(frame, tick);
+        process += ProcessSeconds() - process0;
+        wall += std::chrono::steady_clock::now() - wall0;
+    }
     const double n = static_cast<double>(state.iterations());
     if (n > 0) {
-        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall0;
-        const double process = ProcessSeconds() - process0;
         const double floor = MeasureFloor(0.05);
         state.counters["process_x_floor"] = process / n / floor;
         state.counters["wall_x_floor"] = wall.count() / n / floor;
