@@ -40,6 +40,16 @@ TEST(PresentPaths, EachShowsTheSamePixelsScaledAndUpdatesOnlyWhatChanged) {
     const Picture second = Noise(650, 480, 2);
     Picture expected = first;
     Blit(expected, changed.x, changed.y, second, changed, RasterOp::Copy);
+    // A frame laid over `second`, cut by the window's left edge, read from
+    // where it lies; then a change across the frame's edge.
+    const Picture over = Noise(657, 457, 3);
+    const Rect place{-30, 20, 650, 450};
+    const WindowView layered(second, over, Intersect(place, Rect{0, 0, 650, 480}), place.x, place.y);
+    Picture overlaid = second;
+    Blit(overlaid, place.x, place.y, over, Rect{0, 0, 650, 450}, RasterOp::Copy);
+    const Rect across{560, 400, 90, 80};
+    Picture acrossShown = second;
+    Blit(acrossShown, across.x, across.y, overlaid, across, RasterOp::Copy);
 
     for (PresentPath path : {PresentPath::Accelerated, PresentPath::Software, PresentPath::Surface}) {
         SCOPED_TRACE(NameOf(path));
@@ -76,6 +86,11 @@ TEST(PresentPaths, EachShowsTheSamePixelsScaledAndUpdatesOnlyWhatChanged) {
         presenter->RepaintAll();  // as after an expose: everything again
         EXPECT_TRUE(presenter->Show(second, Rect{}));
         EXPECT_TRUE(PollUntil([&] { return shows(second); }, 30));
+        EXPECT_TRUE(presenter->Show(layered, across));
+        EXPECT_TRUE(PollUntil([&] { return shows(acrossShown); }, 30));
+        presenter->RepaintAll();
+        EXPECT_TRUE(presenter->Show(layered, Rect{}));
+        EXPECT_TRUE(PollUntil([&] { return shows(overlaid); }, 30));
 
         presenter.reset();
         SDL_DestroyWindow(window);

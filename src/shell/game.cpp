@@ -1,6 +1,5 @@
 #include "shell/game.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "closing/closing.h"
@@ -10,13 +9,6 @@
 #include "story/scene.h"
 
 namespace {
-
-Rect Intersect(Rect a, Rect b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    if (x0 >= x1 || y0 >= y1) return Rect{};
-    return Rect{x0, y0, x1 - x0, y1 - y0};
-}
 
 bool Contains(Rect outer, Rect inner) {
     return inner.Empty() || (inner.x >= outer.x && inner.y >= outer.y &&
@@ -122,6 +114,12 @@ Rect Game::TakeDamage() {
 const Picture& Game::Shown() {
     SettleFrame();
     return window_;
+}
+
+WindowView Game::View() const {
+    if (!framePending_) return WindowView(window_);
+    const Rect area = Intersect(framePlace_, Rect{0, 0, window_.Width(), window_.Height()});
+    return WindowView(window_, frame_, area, framePlace_.x, framePlace_.y);
 }
 
 Rect Game::FramePlace() const {

@@ -9,6 +9,7 @@
 #include "shell/pictures.h"
 #include "shell/random.h"
 #include "shell/text.h"
+#include "shell/window_view.h"
 
 // Key codes the game tells apart; every other key arrives as some other code.
 constexpr int kKeyReturn = 13;
@@ -62,6 +63,9 @@ public:
     // --- the window ---
     // The window's client area, exactly as the player sees it.
     const Picture& Shown();
+    // The same without taking in a handed-over frame: for a host that
+    // shows it piece by piece. Valid until the game next changes.
+    WindowView View() const;
     // off's 650 x 450 frame into the window at (client width / 2 - 325,
     // outer height / 2 - 240)
     void Present();

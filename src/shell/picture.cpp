@@ -135,6 +135,13 @@ Rect Union(Rect a, Rect b) {
     return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+Rect Intersect(Rect a, Rect b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x0 >= x1 || y0 >= y1) return Rect{};
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 Rect Blit(Picture& dst, int dx, int dy, const Picture& src, Rect from, RasterOp op) {
     const Clipped c = Clip(dst, dx, dy, src, from);
     if (c.Empty()) return Rect{};

@@ -29,6 +29,8 @@ struct Rect {
 
 // The smallest rectangle holding both; an empty one adds nothing.
 Rect Union(Rect a, Rect b);
+// What the two share; empty when nothing.
+Rect Intersect(Rect a, Rect b);
 
 // How a raster copy combines source S with destination D.
 enum class RasterOp {

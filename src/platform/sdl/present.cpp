@@ -15,12 +15,7 @@ namespace {
 constexpr int kGameWidth = 650;
 constexpr int kGameHeight = 480;
 
-Rect Clip(Rect r, int width, int height) {
-    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-    const int x1 = std::min(r.x + r.w, width), y1 = std::min(r.y + r.h, height);
-    if (x1 <= x0 || y1 <= y0) return Rect{};
-    return Rect{x0, y0, x1 - x0, y1 - y0};
-}
+Rect Clip(Rect r, int width, int height) { return Intersect(r, Rect{0, 0, width, height}); }
 
 // Through one of SDL's renderers: the picture lives in a streaming texture
 // of game pixels that the renderer stretches onto the window. A renderer's
@@ -38,8 +33,8 @@ public:
     SDL_Renderer* Renderer() const { return renderer_; }
 
 protected:
-    void Put(const Picture& frame, Rect part, bool) override {
-        const int w = frame.Width(), h = frame.Height();
+    void Put(const WindowView& view, Rect part, bool) override {
+        const int w = view.Width(), h = view.Height();
         if (!texture_ || width_ != w || height_ != h) {
             if (texture_) SDL_DestroyTexture(texture_);
             // 0x00RRGGBB pixels, exactly the game's Colour values.
@@ -51,8 +46,11 @@ protected:
             SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
             part = Rect{0, 0, w, h};
         }
-        const SDL_Rect r{part.x, part.y, part.w, part.h};
-        SDL_UpdateTexture(texture_, &r, frame.Row(part.y) + part.x, w * 4);
+        for (const WindowView::Piece& p : view.Split(part)) {
+            const SDL_Rect r{p.area.x, p.area.y, p.area.w, p.area.h};
+            SDL_UpdateTexture(texture_, &r, p.from->Row(p.area.y - p.dy) + (p.area.x - p.dx),
+                              p.from->Width() * 4);
+        }
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         const SDL_Rect place{0, 0, w * Scale(), h * Scale()};
@@ -86,7 +84,7 @@ public:
     }
 
 protected:
-    void Put(const Picture& frame, Rect part, bool whole) override {
+    void Put(const WindowView& view, Rect part, bool whole) override {
         // Fetched every time: SDL makes a new one when the window's size changed.
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface) return;
@@ -94,13 +92,18 @@ protected:
         const int s = Scale();
         if (whole) {
             SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-            part = Rect{0, 0, frame.Width(), frame.Height()};
+            part = Rect{0, 0, view.Width(), view.Height()};
         }
         // The blocks that fit in the surface: a window shrunk a moment ago
         // may not hold the whole picture until the resize is handled.
-        const Rect out = Clip(Rect{part.x * s, part.y * s, part.w * s, part.h * s}, surface->w,
-                              surface->h);
-        if (!out.Empty()) Scaled(frame, out, *surface);
+        auto blocks = [&](Rect r) {
+            return Clip(Rect{r.x * s, r.y * s, r.w * s, r.h * s}, surface->w, surface->h);
+        };
+        const Rect out = blocks(part);
+        for (const WindowView::Piece& p : view.Split(part)) {
+            const Rect piece = blocks(p.area);
+            if (!piece.Empty()) Scaled(p, piece, *surface);
+        }
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         if (whole) {
             SDL_UpdateWindowSurface(window_);
@@ -111,9 +114,9 @@ protected:
     }
 
 private:
-    // Writes the physical rectangle `out` from the game pixels under it:
-    // each source row is widened once and copied down s times.
-    void Scaled(const Picture& frame, Rect out, SDL_Surface& surface) const {
+    // Writes the physical rectangle `out` from the game pixels under it, all
+    // of them in `piece`: each source row is widened once and copied down s times.
+    void Scaled(const WindowView::Piece& piece, Rect out, SDL_Surface& surface) const {
         const int s = Scale();
         auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
         const Uint32 opaque = surface.format->Amask;  // 0 where there is no alpha
@@ -121,16 +124,16 @@ private:
         while (y < out.y + out.h) {
             const int gy = y / s;
             auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<std::size_t>(y) * surface.pitch);
-            const Colour* src = frame.Row(gy);
+            const Colour* src = piece.from->Row(gy - piece.dy);
             // Source pixel by source pixel, each written s times; only the
             // first and last blocks may be cut by `out`.
             const int x0 = out.x, x1 = out.x + out.w;
             Uint32* dst = row + x0;
             if (s == 1 && opaque == 0) {
-                std::memcpy(dst, src + x0, static_cast<std::size_t>(out.w) * 4);
+                std::memcpy(dst, src + (x0 - piece.dx), static_cast<std::size_t>(out.w) * 4);
             } else {
                 for (int gx = x0 / s, x = x0; x < x1; ++gx) {
-                    const Uint32 c = src[gx] | opaque;
+                    const Uint32 c = src[gx - piece.dx] | opaque;
                     const int blockEnd = std::min((gx + 1) * s, x1);
                     for (; x < blockEnd; ++x) *dst++ = c;
                 }
@@ -198,18 +201,18 @@ void Presenter::SetScale(int scale) {
     scale_ = std::max(1, scale);
 }
 
-bool Presenter::Show(const Picture& frame, Rect changed) {
-    if (frame.Empty()) return false;
-    if (frame.Width() != shownWidth_ || frame.Height() != shownHeight_) whole_ = true;
+bool Presenter::Show(const WindowView& view, Rect changed) {
+    if (view.Empty()) return false;
+    if (view.Width() != shownWidth_ || view.Height() != shownHeight_) whole_ = true;
     const bool whole = whole_;
-    const Rect part = whole ? Rect{0, 0, frame.Width(), frame.Height()}
-                            : Clip(Union(pending_, changed), frame.Width(), frame.Height());
+    const Rect part = whole ? Rect{0, 0, view.Width(), view.Height()}
+                            : Clip(Union(pending_, changed), view.Width(), view.Height());
     whole_ = false;
     pending_ = Rect{};
     if (part.Empty()) return false;
-    shownWidth_ = frame.Width();
-    shownHeight_ = frame.Height();
-    Put(frame, part, whole);
+    shownWidth_ = view.Width();
+    shownHeight_ = view.Height();
+    Put(view, part, whole);
     return true;
 }
 

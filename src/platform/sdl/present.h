@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "shell/picture.h"
+#include "shell/window_view.h"
 
 struct SDL_Window;
 
@@ -43,16 +44,17 @@ public:
     // Part of the picture to show again at the next Show, in game pixels.
     void Damage(Rect r) { pending_ = Union(pending_, r); }
 
-    // Shows `changed` (game pixels) of `frame` and whatever is pending;
+    // Shows `changed` (game pixels) of the window and whatever is pending;
     // false when there was nothing to show.
-    bool Show(const Picture& frame, Rect changed);
+    bool Show(const WindowView& view, Rect changed);
+    bool Show(const Picture& picture, Rect changed) { return Show(WindowView(picture), changed); }
 
 protected:
     Presenter(SDL_Window* window, PresentPath path) : window_(window), path_(path) {}
 
-    // Brings `part` of `frame` (game pixels, clipped to it) to the screen;
+    // Brings `part` of the view (game pixels, clipped to it) to the screen;
     // `whole` when the black around the picture must be painted too.
-    virtual void Put(const Picture& frame, Rect part, bool whole) = 0;
+    virtual void Put(const WindowView& view, Rect part, bool whole) = 0;
 
     SDL_Window* window_;
 

@@ -182,7 +182,7 @@ void SdlHost::PlaceWindow(int outerWidth, int outerHeight, int left, int top) {
     }
 }
 
-void SdlHost::ShowGame() { presenter_->Show(game_->Shown(), game_->TakeDamage()); }
+void SdlHost::ShowGame() { presenter_->Show(game_->View(), game_->TakeDamage()); }
 
 bool SdlHost::WindowChanged(const SDL_WindowEvent& e) {
     if (e.event != SDL_WINDOWEVENT_SIZE_CHANGED && e.event != SDL_WINDOWEVENT_EXPOSED) return false;
