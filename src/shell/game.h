@@ -76,7 +76,7 @@ public:
     void CopyToWindow(const Picture& src, int x, int y);
     void WriteOnWindow(int x, int y, const std::string& utf8);  // red, the window's font
     void SizeWindowToHost();  // the window picture follows the host's client size
-    // The part of `window` written since the host last took it, which is all
+    // The part of the window written since the host last took it, which is all
     // the host needs to show again; taking it starts the next one empty.
     Rect TakeDamage();
 
