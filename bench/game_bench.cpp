@@ -139,7 +139,8 @@ void BM_WholeWonGame(benchmark::State& state) {
     }
     long ticks = 0;
     double played = 0;
-    for (auto _ : FloorRatio(state)) {
+    // Its own figure, not a ratio to the floor: a whole game is thousands of frames.
+    for (auto _ : state) {
         Stage stage;
         const double start = ThreadSeconds();
         for (const std::string& line : script) stage.Do(line);

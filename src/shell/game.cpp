@@ -102,7 +102,7 @@ void Game::SizeWindowToHost() {
     const WindowMetrics m = host.Window();
     window_.Resize(m.clientWidth, m.clientHeight, kBlack);
     framePending_ = false;  // the black covers it
-    damage_ = Rect{0, 0, window_.Width(), window_.Height()};
+    damage_ = Client();
 }
 
 Rect Game::TakeDamage() {
@@ -118,18 +118,20 @@ const Picture& Game::Shown() {
 
 WindowView Game::View() const {
     if (!framePending_) return WindowView(window_);
-    const Rect area = Intersect(framePlace_, Rect{0, 0, window_.Width(), window_.Height()});
-    return WindowView(window_, frame_, area, framePlace_.x, framePlace_.y);
+    return WindowView(window_, frame_, Intersect(framePlace_, Client()), framePlace_.x, framePlace_.y);
 }
 
-Rect Game::FramePlace() const {
+Rect Game::PlaceFrame() {
     const WindowMetrics m = host.Window();
     // Centred across the client area: measured from the outer width, as it
     // once was, the picture only fits a frame exactly 10 pixels wide and
     // loses its left columns under thinner frames or none.
     const int x = RoundPixel(m.clientWidth / 2.0 - 325);
     const int y = RoundPixel(m.outerHeight / 2.0 - 240);
-    return Rect{x, y, 650, 450};
+    const Rect place{x, y, 650, 450};
+    // A frame handed over at the same place is covered whole by the new one.
+    if (place != framePlace_) SettleFrame();
+    return place;
 }
 
 void Game::SettleFrame() {
@@ -139,23 +141,20 @@ void Game::SettleFrame() {
 }
 
 void Game::Present() {
-    const Rect place = FramePlace();
-    // A frame handed over at the same place is covered whole by this one.
-    if (place != framePlace_) SettleFrame();
+    const Rect place = PlaceFrame();
     framePending_ = false;
     Damage(Blit(window_, place.x, place.y, off.pic, Rect{0, 0, 650, 450}, RasterOp::Copy));
 }
 
 void Game::PresentAndClear() {
-    const Rect place = FramePlace();
-    if (place != framePlace_) SettleFrame();
+    const Rect place = PlaceFrame();
     if (frame_.Width() != off.pic.Width() || frame_.Height() != off.pic.Height()) {
         frame_ = Picture(off.pic.Width(), off.pic.Height());
     }
     std::swap(off.pic, frame_);
     framePending_ = true;
     framePlace_ = place;
-    Damage(Intersect(place, Rect{0, 0, window_.Width(), window_.Height()}));
+    Damage(Intersect(place, Client()));
     off.Clear();
 }
 
@@ -166,20 +165,17 @@ void Game::CopyToWindow(const Picture& src, int x, int y) {
 
 void Game::WriteOnWindow(int x, int y, const std::string& utf8) {
     if (utf8.empty()) return;
-    const Face face = Face::Gothic;
-    const int size = PointsToPixels(kWindowFontPoints);
-    const Rect client{0, 0, window_.Width(), window_.Height()};
+    const TextBitmap& line = text.Get(Face::Gothic, PointsToPixels(kWindowFontPoints), utf8);
     if (framePending_) {
         // Over a frame still to come in, the text goes on the frame: blended
         // over the same pixels it comes out the same. The window needs it
         // too only where it reaches past the frame.
-        text.Draw(frame_, x - framePlace_.x, y - framePlace_.y, face, size, utf8, kWindowTextColour);
-        const TextBitmap& line = text.Get(face, size, utf8);
-        const Rect shown = Intersect(Rect{x, y, line.width, line.height}, client);
-        if (Contains(Intersect(framePlace_, client), shown)) {
+        BlendCoverage(frame_, x - framePlace_.x, y - framePlace_.y, line, kWindowTextColour);
+        const Rect shown = Intersect(Rect{x, y, line.width, line.height}, Client());
+        if (Contains(Intersect(framePlace_, Client()), shown)) {
             Damage(shown);
             return;
         }
     }
-    Damage(text.Draw(window_, x, y, face, size, utf8, kWindowTextColour));
+    Damage(BlendCoverage(window_, x, y, line, kWindowTextColour));
 }

@@ -90,7 +90,10 @@ public:
 
 private:
     void Damage(Rect written) { damage_ = Union(damage_, written); }
-    Rect FramePlace() const;  // where the frame goes in the window, unclipped
+    Rect Client() const { return Rect{0, 0, window_.Width(), window_.Height()}; }
+    // Where a frame presented now goes in the window, unclipped; a frame
+    // handed over elsewhere goes in first.
+    Rect PlaceFrame();
     void SettleFrame();       // a frame handed over and not yet in window_ goes in
 
     Picture window_;
