@@ -54,7 +54,7 @@ void BlendRow(Colour* __restrict d, const std::uint8_t* __restrict a, int w, Col
 int PointsToPixels(double points) { return static_cast<int>(std::nearbyint(points * 96.0 / 72.0)); }
 
 const TextBitmap& TextCache::Get(Face face, int pixelSize, std::string_view utf8) {
-    auto it = lines_.find(std::tuple<Face, int, std::string_view>(face, pixelSize, utf8));
+    auto it = lines_.find(LineProbe(face, pixelSize, utf8));
     if (it == lines_.end()) {
         std::string line(utf8);
         TextBitmap bitmap = rasterizer_.Render(face, pixelSize, line);

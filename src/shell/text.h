@@ -48,7 +48,16 @@ public:
 private:
     TextRasterizer& rasterizer_;
     // Looked up by a (Face, int, std::string_view) probe, so a draw copies no text.
-    std::map<std::tuple<Face, int, std::string>, TextBitmap, std::less<>> lines_;
+    using LineKey = std::tuple<Face, int, std::string>;
+    using LineProbe = std::tuple<Face, int, std::string_view>;
+    struct LineOrder {
+        using is_transparent = void;
+        static LineProbe View(const LineKey& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k)}; }
+        static const LineProbe& View(const LineProbe& p) { return p; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const { return View(a) < View(b); }
+    };
+    std::map<LineKey, TextBitmap, LineOrder> lines_;
     std::map<std::pair<Face, int>, int> skips_;
 };
 
