@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/sdl/quit_dialog.h"
+#include "platform/dialog/quit_dialog.h"
 #include "platform/sdl/sdl_host.h"
 #include "support.h"
 #include "virtual_pad.h"

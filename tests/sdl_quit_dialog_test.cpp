@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/sdl/quit_dialog.h"
+#include "platform/dialog/quit_dialog.h"
 #include "support.h"
 
 namespace {

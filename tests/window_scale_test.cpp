@@ -2,7 +2,7 @@
 // resizes that change the scale, and the fullscreen keys.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/quit_dialog.h"
+#include "platform/dialog/quit_dialog.h"
 #include "support.h"
 #include "window_support.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/sdl/quit_dialog.h"
+#include "platform/dialog/quit_dialog.h"
 #include "platform/sdl/sdl_host.h"
 #include "support.h"
 #include "window_support.h"

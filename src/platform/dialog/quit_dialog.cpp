@@ -1,4 +1,4 @@
-#include "platform/sdl/quit_dialog.h"
+#include "platform/dialog/quit_dialog.h"
 
 #include <algorithm>
 

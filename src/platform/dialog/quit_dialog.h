@@ -5,8 +5,9 @@
 #include "shell/text.h"
 
 // The quit question, drawn inside the game window with the game's own font
-// (a system message box cannot be trusted to draw Japanese). Pure logic:
-// the SDL host feeds it keys and clicks and shows what Draw makes.
+// (a system message box cannot be trusted to draw Japanese). Pure logic,
+// shared by every host: the host feeds it keys and clicks and shows what
+// Draw makes.
 
 enum class DialogKey { Return, Escape, Left, Right, Tab, Y, N, Other };
 enum class DialogButton { Yes, No };

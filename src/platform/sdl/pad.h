@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/sdl/quit_dialog.h"
+#include "platform/dialog/quit_dialog.h"
 
 class Game;
 

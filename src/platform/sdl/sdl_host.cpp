@@ -10,7 +10,7 @@
 #include "platform/media/local_date.h"
 #include "platform/media/png.h"
 #include "platform/sdl/pad.h"
-#include "platform/sdl/quit_dialog.h"
+#include "platform/dialog/quit_dialog.h"
 #include "platform/sdl/signals.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/tick_clock.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/sdl/quit_dialog.h"
+#include "platform/dialog/quit_dialog.h"
 
 // The key code the game sees: 32 Space, 13 Return (either Enter key),
 // 27 Escape, and for every other key a code that is none of these three.
