@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,13 +63,41 @@ TEST(Replay, BadLinesStopWithStatusTwoAndTheLineNumber) {
                          "set ObjX[4294967299] 1\n",
                          // far beyond any game: hours of ticks, coordinates no drawing should meet
                          "tick 90001\n", "set ObjX[5] 1e300\n", "set ObjY[20] 1e12\n",
-                         "set DiverSpeedX -5000\n", "set Distance 2000000\n"};
+                         "set DiverSpeedX -5000\n", "set Distance 2000000\n",
+                         // days that never were, and years outside 1 to 9999
+                         "date 02-31-2026\n", "date 02-29-2023\n", "date 02-29-1900\n",
+                         "date 04-31-2026\n", "date 02-31--999\n", "date 01-01-0000\n",
+                         "date +1-01-2026\n", "date 00-10-2026\n"};
     for (const char* line : bad) {
         const Result r = RunProgram(kReplay, std::string("tick\n") + line + "state\n");
         EXPECT_EQ(r.status, 2) << line;
         EXPECT_NE(r.output.find("line 2:"), std::string::npos) << line << r.output;
         EXPECT_EQ(r.output.find("{\""), std::string::npos) << "went on after " << line;
     }
+}
+
+TEST(Replay, TakesEveryDayThereIsAndLinesUpToTheLimit) {
+    const std::string comment = "#" + std::string(4095, 'x');  // 4096 bytes
+    for (const char* date : {"02-29-2024", "02-29-2000", "12-31-9999", "01-01-0001"}) {
+        const Result r = RunProgram(kReplay, std::string("date ") + date + "\n" + comment + "\nstate\n");
+        EXPECT_EQ(r.status, 0) << date << r.output;
+    }
+    // A line of exactly the limit passes, with or without its newline; one byte more does not.
+    EXPECT_EQ(RunProgram(kReplay, comment).status, 0);
+    const Result r = RunProgram(kReplay, "tick\n" + comment + "x\nstate\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("line 2: longer than 4096 bytes"), std::string::npos) << r.output;
+    EXPECT_EQ(RunProgram(kReplay, comment + "x").status, 2);
+}
+
+TEST(Replay, ErrorLinesShowControlBytesEscaped) {
+    // A title change, a screen clear, a C1 control and a broken sequence, amid Japanese.
+    const Result r = RunProgram(kReplay, "\x1b]0;X\x07\x1b[2J 泳ぐ \xc2\x9b \xe6\x97\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.output, "zelpha-replay: line 1: unknown command '\\x1b]0;X\\x07\\x1b[2J'\n");
+    const Result words = RunProgram(kReplay, "tick 泳ぐ\x1b[2J \xc2\x9b\xe6\x97\n");
+    EXPECT_EQ(words.output,
+              "zelpha-replay: line 1: bad arguments to 'tick': tick 泳ぐ\\x1b[2J \\xc2\\x9b\\xe6\\x97\n");
 }
 
 TEST(Replay, SetsFieldsAndReadsThemBackExactly) {
@@ -109,10 +138,16 @@ TEST(Replay, EveryFailedReadOrWriteIsOneErrorLine) {
     const std::string replay = kReplay.string();
     const fs::path dir = fs::temp_directory_path() / ("zelpha-io-" + std::to_string(getpid()));
     fs::create_directories(dir);
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const struct {
         std::string command, error;
     } cases[] = {
         {"echo 'frame /dev/full' | " + replay, "line 1: cannot write /dev/full: No space left on device"},
+        // a named pipe nobody reads, and one somebody does: neither is waited on
+        {"echo 'frame " + fifo + "' | " + replay, "line 1: cannot write " + fifo + ": not a regular file"},
+        {"(timeout 5 cat " + fifo + " > /dev/null 2>&1 &) ; sleep 0.2; echo 'frame " + fifo + "' | " + replay,
+         "line 1: cannot write " + fifo + ": not a regular file"},
         {"echo 'off /proc/version' | " + replay, "line 1: cannot write /proc/version: "},
         {"echo 'frame " + dir.string() + "' | " + replay, "line 1: cannot write " + dir.string()},
         {"echo state | " + replay + " > /dev/full", "cannot write the output"},

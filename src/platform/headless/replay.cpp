@@ -1,10 +1,12 @@
 #include "platform/headless/replay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless/state_fields.h"
@@ -48,15 +50,73 @@ bool ParseKey(const std::string& text, int& code) {
     return true;
 }
 
+bool Digits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int DaysIn(int month, int year) {
+    constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// MM-DD-YYYY, a day that exists in the Gregorian calendar, years 1 to 9999.
 bool ParseDate(const std::string& text, Date& date) {
-    long m = 0, d = 0, y = 0;
     if (text.size() != 10 || text[2] != '-' || text[5] != '-') return false;
-    if (!ParseInt(text.substr(0, 2), m) || !ParseInt(text.substr(3, 2), d) ||
-        !ParseInt(text.substr(6, 4), y) || m < 1 || m > 12 || d < 1 || d > 31) {
-        return false;
-    }
-    date = Date{static_cast<int>(m), static_cast<int>(d), static_cast<int>(y)};
+    const std::string_view all(text);
+    const std::string_view mm = all.substr(0, 2), dd = all.substr(3, 2), yyyy = all.substr(6, 4);
+    if (!Digits(mm) || !Digits(dd) || !Digits(yyyy)) return false;
+    const int m = std::stoi(std::string(mm)), d = std::stoi(std::string(dd)), y = std::stoi(std::string(yyyy));
+    if (y < 1 || m < 1 || m > 12 || d < 1 || d > DaysIn(m, y)) return false;
+    date = Date{m, d, y};
     return true;
+}
+
+// A line as it may be shown on a terminal: control bytes, and bytes that are
+// no UTF-8, as \xHH, so a hostile script cannot retitle or clear the screen.
+std::string Printable(std::string_view text) {
+    std::string out;
+    auto hex = [&](unsigned char c) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        out += "\\x";
+        out += kDigits[c >> 4];
+        out += kDigits[c & 15];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) {
+            hex(c);
+            ++i;
+            continue;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        // A whole UTF-8 sequence of a printable character, or its bytes escaped one by one.
+        const std::size_t length = c < 0xc2 ? 0 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : c < 0xf5 ? 4 : 0;
+        bool whole = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
+        }
+        if (whole) {
+            char32_t cp = c & (0x7f >> length);
+            for (std::size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+            const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+            // Overlong forms, surrogates, beyond Unicode, and the C1 controls stay escaped.
+            whole = cp >= least[length] && !(cp >= 0xd800 && cp < 0xe000) && cp <= 0x10ffff &&
+                    !(cp >= 0x80 && cp < 0xa0);
+        }
+        if (!whole) {
+            hex(c);
+            ++i;
+            continue;
+        }
+        out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
 }
 
 std::string SoundsJson(const HeadlessHost& host) {
@@ -85,11 +145,12 @@ Replay::Replay(Pictures pictures, TextRasterizer& text, std::ostream& out)
 
 int Replay::Run(std::istream& in, std::ostream& err) {
     auto fail = [&](long number, const std::string& problem) {
-        err << "zelpha-replay: line " << number << ": " << problem << std::endl;
+        err << "zelpha-replay: line " << number << ": " << Printable(problem) << std::endl;
         return 2;
     };
-    // One more than the longest line, so a line that fills it is too long.
-    std::vector<char> buffer(kMaxLineBytes + 2);
+    // Room for the longest line and getline's terminating zero: a longer line
+    // fills it without reaching its newline, which getline reports as a failure.
+    std::vector<char> buffer(kMaxLineBytes + 1);
     for (long number = 1;; ++number) {
         in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         if (in.bad()) return fail(number, "the input cannot be read");
