@@ -100,6 +100,29 @@ TEST(Replay, ErrorLinesShowControlBytesEscaped) {
               "zelpha-replay: line 1: bad arguments to 'tick': tick 泳ぐ\\x1b[2J \\xc2\\x9b\\xe6\\x97\n");
 }
 
+TEST(Replay, JapaneseLocalesDrawTheSameFrames) {
+    // The intro's lines in Mincho, then a dive with its status labels.
+    const fs::path dir = fs::temp_directory_path() / ("zelpha-locale-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto frames = [&](const std::string& env) {
+        const fs::path a = dir / "intro.png", b = dir / "dive.png";
+        const Result r = RunProgram(env + " " + kReplay.string(), "tick 300\nframe " + a.string() +
+                                                                       "\ntick 200\nframe " + b.string() + "\n");
+        EXPECT_EQ(r.status, 0) << env << ": " << r.output;
+        return read(a) + read(b);
+    };
+    const std::string c = frames("env LANG=C LC_ALL=C");
+    ASSERT_FALSE(c.empty());
+    for (const char* env : {"env LANG=ja_JP.UTF-8", "env LC_ALL=ja_JP.UTF-8", "env FC_LANG=ja"}) {
+        EXPECT_TRUE(frames(env) == c) << env;
+    }
+    fs::remove_all(dir);
+}
+
 TEST(Replay, SetsFieldsAndReadsThemBackExactly) {
     test::Run run;
     run.Do("set DiverY 0.1\nset ObjX[7] -12.375\nset WaveAngle 359.95\nset Stamina 3\n");

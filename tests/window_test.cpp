@@ -174,6 +174,28 @@ TEST_F(GameOnXvfb, CloseButtonAndCtrlCAskTheQuestionAndCtrlCAgainEnds) {
 
 // SIGTERM and SIGHUP end the game without a question, from play and from
 // the open question alike.
+// A Japanese desktop: fontconfig names the fonts' Japanese families first,
+// and the game must still find its typefaces and draw the same text.
+TEST(Window, JapaneseDesktopsDrawTheSameQuestion) {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    Scratch scratch("zelpha-ja");
+    Xvfb xvfb(scratch.dir);
+    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+    for (const char* locale : {"LANG=ja_JP.UTF-8", "LC_ALL=ja_JP.UTF-8", "FC_LANG=ja"}) {
+        std::vector<std::string> env = GameEnv(xvfb.Display(), scratch.dir);
+        env.push_back(locale);
+        const fs::path err = scratch.dir / "stderr.txt";
+        Process game({kGame}, env, scratch.dir, err);
+        const std::optional<GameWindow> w = FindGameWindow(xvfb.Display(), scratch.dir);
+        ASSERT_TRUE(w) << locale << ": no window; the game said: "
+                       << (Lines(err).empty() ? "" : Lines(err)[0]);
+        ASSERT_TRUE(w->Key("Escape"));
+        EXPECT_TRUE(PollUntil([&] { return ShowsQuestion(*w); }, 20)) << locale;
+        ASSERT_TRUE(w->Key("y"));
+        EXPECT_EQ(game.WaitExit(30), 0) << locale;
+    }
+}
+
 TEST(Window, TermAndHangUpEndTheGameAtOnce) {
     if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     for (const int sig : {SIGTERM, SIGHUP}) {

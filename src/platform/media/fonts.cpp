@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <stdexcept>
+#include <string_view>
 
 #include "shell/pictures.h"
 
@@ -17,6 +18,17 @@ struct Wanted {
 constexpr Wanted kMincho{"IPAPMincho", "fonts-ipafont-mincho", 24};
 constexpr Wanted kGothic{"IPAPGothic", "fonts-ipafont-gothic", 12};
 
+// Whether any of the match's family names is the one asked for: under a
+// Japanese language fontconfig names a font's Japanese family first
+// ("IPA P明朝,IPAPMincho").
+bool HasFamily(FcPattern* match, const char* family) {
+    FcChar8* got = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &got) == FcResultMatch; ++i) {
+        if (std::string_view(reinterpret_cast<const char*>(got)) == family) return true;
+    }
+    return false;
+}
+
 // fontconfig always answers with some font; accept it only if it is the family asked for.
 std::string FindFontFile(FcConfig* config, const Wanted& wanted) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted.family));
@@ -26,10 +38,8 @@ std::string FindFontFile(FcConfig* config, const Wanted& wanted) {
     FcPattern* match = FcFontMatch(config, pattern, &result);
     std::string file;
     if (match) {
-        FcChar8* got = nullptr;
         FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FAMILY, 0, &got) == FcResultMatch &&
-            std::string(reinterpret_cast<char*>(got)) == wanted.family &&
+        if (HasFamily(match, wanted.family) &&
             FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
             file = reinterpret_cast<char*>(path);
         }
