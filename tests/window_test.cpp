@@ -554,4 +554,44 @@ TEST(Window, StartupErrorsAreOneLineAndStatusOne) {
     }
 }
 
+// The game's one start-up line written to a pipe whose reader has gone
+// (`zelpha 2>&1 | true`): a lost message, not a death by SIGPIPE.
+TEST(Window, NobodyReadingItsMessagesDoesNotKillTheGame) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ::close(fds[0]);
+    const std::vector<std::string> env = GameEnv("", fs::temp_directory_path());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], 2);
+        ::signal(SIGPIPE, SIG_DFL);  // as from a shell, whatever the test runner ignores
+        std::vector<char*> envp;
+        for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+        char* argv[] = {const_cast<char*>(kGame.c_str()), nullptr};
+        ::execve(argv[0], argv, envp.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);  // no display: the start-up fault, said to nobody
+}
+
+TEST(Window, ALostDisplayIsOneLineOfOurOwn) {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    Scratch scratch("zelpha-lost");
+    std::optional<Xvfb> xvfb(std::in_place, scratch.dir);
+    ASSERT_FALSE(xvfb->Display().empty()) << "Xvfb did not start";
+    const fs::path err = scratch.dir / "stderr.txt";
+    Process game({kGame}, GameEnv(xvfb->Display(), scratch.dir), scratch.dir, err);
+    ASSERT_TRUE(FindGameWindow(xvfb->Display(), scratch.dir)) << "no window";
+    xvfb.reset();  // the X server is killed under the game
+    const std::optional<int> status = game.WaitExit(20);
+    ASSERT_TRUE(status) << "the game did not end";
+    EXPECT_EQ(*status, 1);
+    EXPECT_EQ(Lines(err), std::vector<std::string>{"zelpha: lost the display (the X server went away)"});
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include "platform/media/fonts.h"
 
 int main(int argc, char** argv) {
+    // An output nobody reads is a failed write, reported like any other.
+    std::signal(SIGPIPE, SIG_IGN);
     if (argc > 2) {
         std::cerr << "usage: zelpha-replay [FILE]\n";
         return 2;

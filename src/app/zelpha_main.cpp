@@ -1,4 +1,5 @@
 // zelpha: the game in its SDL window.
+#include <csignal>
 #include <iostream>
 
 #include "platform/media/files.h"
@@ -6,6 +7,8 @@
 #include "platform/sdl/sdl_host.h"
 
 int main() {
+    // Nobody reading our messages (`zelpha 2>&1 | true`) only loses them.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         // Everything of our own is read before the window opens, so a broken
         // install stops with one line and no window.

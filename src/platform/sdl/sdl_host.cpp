@@ -9,6 +9,7 @@
 
 #include "platform/media/local_date.h"
 #include "platform/media/png.h"
+#include "platform/sdl/display_lost.h"
 #include "platform/sdl/pad.h"
 #include "platform/dialog/quit_dialog.h"
 #include "platform/sdl/signals.h"
@@ -93,6 +94,7 @@ SdlHost::SdlHost(TextRasterizer& text, const fs::path& assetsDir) : text_(text) 
     SkipUnreachableWayland();
     // SDL would turn SIGTERM and SIGINT into a close request alike; ours tell them apart.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ReportLostDisplay();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         SDL_FreeSurface(icon);
         throw StartupError(std::string("cannot open a window: no display (") + SDL_GetError() + ")");
