@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include <zlib.h>
+
 #include "platform/media/png.h"
 #include "platform/media/wav.h"
 #include "platform/sdl/sdl_sound.h"
@@ -116,6 +118,38 @@ TEST_F(Scratch, HostilePicturesAreRefusedBeforeDecodingWithOneLine) {
     WriteAll(dir / "chr.png", chr);
     EXPECT_EQ(LoadPng(dir / "chr.png", 192, 64).Width(), 192);
     EXPECT_EQ(LoadPng(dir / "chr.png").Height(), 64);
+}
+
+// A paint program's extras, and a hostile file's: text chunks that inflate
+// to megabytes, a colour profile. The picture under them is all the game uses.
+TEST_F(Scratch, TextAndProfileChunksAreSkipped) {
+    const Bytes icon = ReadAll(fs::path(ZELPHA_SOURCE_DIR) / "assets" / "icon.png");
+    ASSERT_EQ(icon.substr(12, 4), "IHDR");
+    auto chunk = [](const std::string& type, const Bytes& data) {
+        Bytes c(4, '\0');
+        PutBigEndian(c, 0, static_cast<std::uint32_t>(data.size()));
+        c += type + data;
+        Bytes crc(4, '\0');
+        PutBigEndian(crc, 0, Crc32(&c[4], c.size() - 4));
+        return c + crc;
+    };
+    const Bytes zeros(4u << 20, '\0');
+    Bytes packed(compressBound(zeros.size()), '\0');
+    uLongf packedSize = packed.size();
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                        reinterpret_cast<const Bytef*>(zeros.data()), zeros.size(), 9), Z_OK);
+    packed.resize(packedSize);
+    Bytes extras = chunk("tEXt", Bytes("Comment\0plain", 13)) +
+                   chunk("iCCP", Bytes("icc\0\0", 5) + packed);
+    for (int i = 0; i < 50; ++i) {
+        extras += chunk("zTXt", Bytes("Comment\0\0", 9) + packed);
+        extras += chunk("iTXt", Bytes("Comment\0\1\0\0\0", 12) + packed);
+    }
+    const std::size_t afterHeader = 8 + 25;  // signature, IHDR chunk
+    WriteAll(dir / "icon.png", icon.substr(0, afterHeader) + extras + icon.substr(afterHeader));
+    ASSERT_GT(fs::file_size(dir / "icon.png"), 100'000u);
+    WriteAll(dir / "plain.png", icon);
+    EXPECT_TRUE(LoadPng(dir / "icon.png", 32, 32) == LoadPng(dir / "plain.png", 32, 32));
 }
 
 namespace {
