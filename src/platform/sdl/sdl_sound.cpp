@@ -11,7 +11,6 @@
 #include <system_error>
 
 #include "platform/media/wav.h"
-#include "shell/sound.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +42,7 @@ void SleepWhile(double seconds, const std::function<bool()>& playing) {
 
 }  // namespace
 
-SdlSound::SdlSound(fs::path assetsDir) : assetsDir_(std::move(assetsDir)) {
+SdlSound::SdlSound(fs::path assetsDir) : files_(std::move(assetsDir)) {
     SilenceAlsa();
     audioSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (audioSubsystem_ && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
@@ -88,12 +87,9 @@ const SdlSound::Sound& SdlSound::Load(const fs::path& file) {
 }
 
 std::optional<fs::path> SdlSound::Play(std::string_view name, PlayMode mode) {
-    std::error_code ec;
-    fs::path cwd = fs::current_path(ec);
-    if (ec) cwd.clear();
-    std::optional<fs::path> file = FindSoundFile(cwd, name, assetsDir_);
+    std::optional<fs::path> file = files_.Find(name, {});
     // A file here that is no sound we would play counts as missing.
-    if (file && !Usable(Load(*file))) file = FindSoundFile({}, name, assetsDir_);
+    if (file && !Usable(Load(*file))) file = files_.FindInAssets(name);
     if (!file) return std::nullopt;
     const Sound& sound = Load(*file);
     if (device_) {

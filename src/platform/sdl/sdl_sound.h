@@ -6,13 +6,14 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/media/sound_files.h"
 #include "shell/host.h"
 
 struct Mix_Chunk;
 
 // One SDL_mixer channel: every request cuts off what plays. Sounds are
 // looked for in the current directory at each request, then in the game's
-// assets folder. Without an audio device the game is silent, but a waiting
+// assets folder (see platform/media/sound_files.h). Without an audio device the game is silent, but a waiting
 // request still waits for the sound's length, so the pause stays the same.
 class SdlSound {
 public:
@@ -50,7 +51,7 @@ private:
     const Sound& Load(const std::filesystem::path& file);
     bool Usable(const Sound& sound) const;
 
-    std::filesystem::path assetsDir_;
+    SoundFiles files_;
     bool audioSubsystem_ = false;
     bool device_ = false;
     std::map<std::filesystem::path, Sound> sounds_;

@@ -1,0 +1,166 @@
+#include "platform/media/sound_files.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <system_error>
+#include <unordered_map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The name as a path below the folder: "\Z_OPEN.wav" is "Z_OPEN.wav".
+std::string Relative(std::string_view requested) {
+    std::string relative(requested);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    relative.erase(0, relative.find_first_not_of('/'));
+    return relative;
+}
+
+bool IsFile(const fs::path& file) {
+    std::error_code ec;
+    return fs::is_regular_file(file, ec);
+}
+
+std::optional<fs::path> FindIn(const fs::path& dir, const std::string& relative) {
+    if (dir.empty()) return std::nullopt;
+    const fs::path exact = dir / relative;
+    if (IsFile(exact)) return exact;
+    // Letter case is ignored: look for a file whose name differs only in case.
+    const fs::path wanted = fs::path(relative);
+    const std::string leaf = Lower(wanted.filename().string());
+    std::error_code ec;
+    for (fs::directory_iterator it(dir / wanted.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        if (Lower(it->path().filename().string()) == leaf && IsFile(it->path())) return it->path();
+    }
+    return std::nullopt;
+}
+
+// When a folder last changed: adding, removing or renaming a file changes it.
+std::optional<timespec> Changed(const fs::path& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) return std::nullopt;
+    return st.st_mtim;
+}
+
+bool Same(const std::optional<timespec>& a, const std::optional<timespec>& b) {
+    return a && b && a->tv_sec == b->tv_sec && a->tv_nsec == b->tv_nsec;
+}
+
+}  // namespace
+
+std::optional<fs::path> FindSoundFile(const fs::path& currentDir, std::string_view requested,
+                                      const fs::path& assetsDir) {
+    const std::string relative = Relative(requested);
+    if (relative.empty()) return std::nullopt;
+    if (auto found = FindIn(currentDir, relative)) return found;
+    return FindIn(assetsDir, relative);
+}
+
+// The files of one folder by their names in lower case; the first of the
+// folder's order wins where two differ only in case.
+struct SoundFiles::Listing {
+    fs::path dir;
+    std::optional<timespec> changed;  // as it was just before the listing was read
+    std::unordered_map<std::string, fs::path> files;
+};
+
+SoundFiles::SoundFiles(fs::path assetsDir) : assetsDir_(std::move(assetsDir)) {
+    // The starting folder is listed while the game starts.
+    std::error_code ec;
+    wanted_ = fs::current_path(ec);
+    if (ec) wanted_.clear();
+    worker_ = std::thread([this] { Work(); });
+}
+
+SoundFiles::~SoundFiles() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+void SoundFiles::Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [&] { return stopping_ || !wanted_.empty(); });
+        if (stopping_) return;
+        auto listing = std::make_shared<Listing>();
+        listing->dir = wanted_;
+        lock.unlock();
+        listing->changed = Changed(listing->dir);
+        std::error_code ec;
+        for (fs::directory_iterator it(listing->dir, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code typeError;
+            if (it->is_regular_file(typeError)) {
+                listing->files.emplace(Lower(it->path().filename().string()), it->path());
+            }
+        }
+        lock.lock();
+        if (wanted_ == listing->dir) wanted_.clear();
+        listing_ = std::move(listing);
+        changed_.notify_all();
+    }
+}
+
+// The listing to use for `dir` now. A folder never listed is waited for
+// (once: the listing of the starting folder begins with the game); a folder
+// that has changed since is listed anew while the old listing answers.
+std::shared_ptr<const SoundFiles::Listing> SoundFiles::Current(const fs::path& dir) {
+    const std::optional<timespec> changed = Changed(dir);
+    std::unique_lock lock(mutex_);
+    const bool sameDir = listing_ && listing_->dir == dir;
+    if (!(sameDir && Same(listing_->changed, changed)) && wanted_ != dir) {
+        wanted_ = dir;
+        changed_.notify_all();
+    }
+    if (!sameDir) {
+        changed_.wait(lock, [&] { return stopping_ || (wanted_ != dir && listing_ && listing_->dir == dir); });
+    }
+    return listing_ && listing_->dir == dir ? listing_ : nullptr;
+}
+
+void SoundFiles::WaitForListing(const fs::path& dir) {
+    Current(dir);
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return wanted_ != dir && listing_ && listing_->dir == dir; });
+}
+
+std::optional<fs::path> SoundFiles::Find(std::string_view requested, const fs::path& currentDir) {
+    const std::string relative = Relative(requested);
+    if (relative.empty()) return std::nullopt;
+    fs::path dir = currentDir;
+    if (dir.empty()) {
+        std::error_code ec;
+        dir = fs::current_path(ec);
+    }
+    if (!dir.empty()) {
+        const fs::path exact = dir / relative;
+        if (IsFile(exact)) return exact;
+        // Only plain names are listed; a name in a subfolder is looked for there.
+        if (fs::path(relative).has_parent_path()) {
+            if (auto found = FindIn(dir, relative)) return found;
+        } else if (const std::shared_ptr<const Listing> listing = Current(dir)) {
+            const auto it = listing->files.find(Lower(relative));
+            if (it != listing->files.end() && IsFile(it->second)) return it->second;
+        }
+    }
+    return FindInAssets(requested);
+}
+
+std::optional<fs::path> SoundFiles::FindInAssets(std::string_view requested) const {
+    const std::string relative = Relative(requested);
+    if (relative.empty()) return std::nullopt;
+    return FindIn(assetsDir_, relative);
+}
