@@ -10,12 +10,16 @@ prepare() {
         libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libpng-dev libfontconfig-dev
         fontconfig fonts-ipafont-mincho fonts-ipafont-gothic $1)
     shift
+    # One question to dpkg for all of them: a start with nothing to do stays quick.
+    local -A installed=()
+    local name status
+    while read -r name status; do
+        [ "$status" = "install ok installed" ] && installed[$name]=1
+    done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
     local missing=()
     local p
     for p in "${packages[@]}"; do
-        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$p")
-        fi
+        [ -n "${installed[$p]:-}" ] || missing+=("$p")
     done
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing: ${missing[*]}"
@@ -24,8 +28,11 @@ prepare() {
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
     fi
-    # Configured every time (it takes a moment), so packages installed since
-    # the last build, GoogleTest above all, are found.
-    cmake -S . -B build --log-level=WARNING > /dev/null
+    # Configured when new, and again whenever packages were installed since
+    # (GoogleTest above all, which adds the tests); otherwise the build
+    # itself reconfigures when the project's CMake files or folders change.
+    if [ ! -f build/CMakeCache.txt ] || [ /var/lib/dpkg/status -nt build/CMakeCache.txt ]; then
+        cmake -S . -B build --log-level=WARNING > /dev/null
+    fi
     cmake --build build -j "$(nproc)" "$@"
 }
