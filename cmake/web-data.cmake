@@ -1,0 +1,15 @@
+# The web edition's data, made by this (native) build: pictures without a
+# PNG decoder and every line of text rasterised by the desktop's own fonts.
+# scripts/prepare-web.sh builds the target `zelpha_web_data` and hands the
+# folder to the WebAssembly build in build-web/.
+file(GLOB WEB_TEXT_SOURCES CONFIGURE_DEPENDS
+  src/shell/*.cpp src/flow/*.cpp src/dive/*.cpp src/display/*.cpp src/story/*.cpp
+  src/closing/*.cpp src/platform/dialog/*.h src/platform/web/*.cpp)
+add_executable(make-web-data tools/web/make_web_data.cpp src/platform/web/web_data.cpp)
+target_link_libraries(make-web-data PRIVATE zelpha_headless)
+set(WEB_DATA_DIR ${CMAKE_BINARY_DIR}/web-data)
+add_custom_command(OUTPUT ${WEB_DATA_DIR}/text.bin
+  COMMAND make-web-data ${WEB_DATA_DIR} ${CMAKE_SOURCE_DIR}/assets ${WEB_TEXT_SOURCES}
+  DEPENDS make-web-data ${WEB_TEXT_SOURCES} ${CMAKE_SOURCE_DIR}/assets
+  COMMENT "Making the web edition's pictures and text table")
+add_custom_target(zelpha_web_data DEPENDS ${WEB_DATA_DIR}/text.bin)
