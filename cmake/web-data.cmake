@@ -4,7 +4,7 @@
 # folder to the WebAssembly build in build-web/.
 file(GLOB WEB_TEXT_SOURCES CONFIGURE_DEPENDS
   src/shell/*.cpp src/flow/*.cpp src/dive/*.cpp src/display/*.cpp src/story/*.cpp
-  src/closing/*.cpp src/platform/dialog/*.h src/platform/web/*.cpp)
+  src/closing/*.cpp src/platform/dialog/*.h src/platform/dialog/*.cpp src/platform/web/*.cpp src/platform/web/page/*.cpp)
 add_executable(make-web-data tools/web/make_web_data.cpp src/platform/web/web_data.cpp)
 target_link_libraries(make-web-data PRIVATE zelpha_headless)
 set(WEB_DATA_DIR ${CMAKE_BINARY_DIR}/web-data)

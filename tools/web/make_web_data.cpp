@@ -29,6 +29,18 @@ namespace {
 // 18, the game over's 64 (all Mincho) and the window's own 9 points (Gothic).
 const std::pair<Face, double> kSizes[] = {
     {Face::Mincho, 13.5}, {Face::Mincho, 18}, {Face::Mincho, 64}, {Face::Gothic, 9}};
+// The sizes a source's lines are drawn in: every text at the play
+// picture's sizes; the large one only where a source sets it, the window's
+// own font only where a source writes on the window or asks the question.
+std::vector<std::pair<Face, double>> SizesIn(const std::string& path, const std::string& source) {
+    std::vector<std::pair<Face, double>> sizes{{Face::Mincho, 13.5}, {Face::Mincho, 18}};
+    if (source.find("SetFontSize(64)") != std::string::npos) sizes.push_back({Face::Mincho, 64});
+    if (source.find("WriteOnWindow(") != std::string::npos || path.find("platform/dialog/") != std::string::npos) {
+        sizes.push_back({Face::Gothic, 9});
+    }
+    return sizes;
+}
+
 // The dive ends at the chest, a little past 510 metres; this leaves room.
 constexpr int kMaxMetres = 600;
 
@@ -185,17 +197,19 @@ int main(int argc, char** argv) {
         fs::create_directories(outDir);
         TtfText ttf;
 
-        std::set<std::string> texts;
-        for (int i = 3; i < argc; ++i) {
-            for (std::string& s : Literals(ReadDataFile(argv[i]))) {
-                if (Drawable(s)) texts.insert(std::move(s));
-            }
-        }
         TextTable table;
         for (const auto& [face, points] : kSizes) {
             const int px = PointsToPixels(points);
             table.skips[{face, px}] = ttf.LineSkip(face, px);
-            for (const std::string& s : texts) table.lines[{face, px, s}] = ttf.Render(face, px, s);
+        }
+        for (int i = 3; i < argc; ++i) {
+            const std::string source = ReadDataFile(argv[i]);
+            for (const auto& [face, points] : SizesIn(argv[i], source)) {
+                const int px = PointsToPixels(points);
+                for (const std::string& s : Literals(source)) {
+                    if (Drawable(s)) table.lines[{face, px, s}] = ttf.Render(face, px, s);
+                }
+            }
         }
         // The status is drawn in whatever size the scene before left: 13.5 or 18 points.
         for (double points : {13.5, 18.0}) {
