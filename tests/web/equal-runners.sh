@@ -16,7 +16,13 @@ for script in "$here"/won-game.txt "$here"/lost-game.txt; do
         sed "s#FRAMES/#$work/$side/$name-#" "$script" > "$work/$side/$name.script"
     done
     "$native" "$work/native/$name.script" > "$work/native/$name.out"
-    "$web" "$work/web/$name.script" > "$work/web/$name.out"
+    "$web" "$work/web/$name.script" > "$work/web/$name.out" 2> "$work/web/$name.err"
+    # A line missing from the text table is reported; a whole game has none.
+    if [ -s "$work/web/$name.err" ]; then
+        echo "$name: the web runner complained:"
+        head -c 2000 "$work/web/$name.err"
+        failed=1
+    fi
     if ! cmp -s "$work/native/$name.out" "$work/web/$name.out"; then
         echo "$name: the output differs (native <, web >):"
         diff "$work/native/$name.out" "$work/web/$name.out" | head -c 2000

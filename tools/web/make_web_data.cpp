@@ -6,7 +6,11 @@
 // writes in, and the distance line for every metre a dive can reach. Then it
 // plays whole games with the desktop's rasteriser and fails, naming the
 // line, when the game drew one that the table lacks.
+#include <dlfcn.h>
+
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -22,6 +26,35 @@
 #include "platform/web/web_data.h"
 
 namespace fs = std::filesystem;
+
+// Every sin and cos the game asks while whole games are played, with the C
+// library's answer: the web builds answer from this table, bit for bit.
+namespace {
+bool recordingTrig = false;
+std::map<std::pair<bool, std::uint64_t>, TrigValue> trig;
+
+double Noted(bool sine, double x, double result) {
+    if (recordingTrig) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        trig[{sine, bits}] = TrigValue{sine, x, result};
+    }
+    return result;
+}
+
+using Fn = double (*)(double);
+Fn Real(const char* name) { return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name)); }
+}  // namespace
+
+// They stand in for the C library's in this program, passing its answers on.
+extern "C" double cos(double x) {
+    static const Fn real = Real("cos");
+    return Noted(false, x, real(x));
+}
+extern "C" double sin(double x) {
+    static const Fn real = Real("sin");
+    return Noted(true, x, real(x));
+}
 
 namespace {
 
@@ -227,7 +260,10 @@ int main(int argc, char** argv) {
         ProveComposition(table, ttf);
 
         Recording recording(ttf);
+        recordingTrig = true;
         PlayEverything(assets, recording);
+        recordingTrig = false;
+        if (trig.empty()) throw std::runtime_error("whole games played and no sin or cos seen: is the table still needed?");
         int missing = 0;
         for (const auto& key : recording.asked) {
             TextBitmap composed;
@@ -251,6 +287,9 @@ int main(int argc, char** argv) {
             const Picture p = LoadPng(assets / l.file, l.width, l.height);
             std::ofstream(outDir / WebPictureFile(l.file), std::ios::binary) << EncodePicture(p);
         }
+        std::vector<TrigValue> trigValues;
+        for (const auto& [key, value] : trig) trigValues.push_back(value);
+        std::ofstream(outDir / "trig.bin", std::ios::binary) << EncodeTrigTable(trigValues);
         std::ofstream text(outDir / "text.bin", std::ios::binary);
         text << EncodeTextTable(table);
         if (!text.flush()) throw std::runtime_error("cannot write " + (outDir / "text.bin").string());

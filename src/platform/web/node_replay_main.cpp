@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "platform/headless/replay.h"
+#include "platform/web/same_trig.h"
 #include "platform/web/table_text.h"
 
 // The folder of the runner's own script.
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         char* dir = RunnerDir();
         const std::string data = std::string(dir) + "/site/data";
         std::free(dir);
+        LoadSameTrig(ReadDataFile(data + "/trig.bin"), data + "/trig.bin");
         TableText text(DecodeTextTable(ReadDataFile(data + "/text.bin"), data + "/text.bin"));
         Replay replay(LoadWebPictures(data), text, std::cout);
         if (argc == 2) {

@@ -264,3 +264,49 @@ bool ComposeLine(const TextTable& table, Face face, int pixelSize, const std::st
     }
     return false;
 }
+
+namespace {
+
+void PutDouble(std::string& out, double d) {
+    std::uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    PutU32(out, static_cast<std::uint32_t>(b));
+    PutU32(out, static_cast<std::uint32_t>(b >> 32));
+}
+
+double GetDouble(Reader& in) {
+    std::uint64_t b = in.U32();
+    b |= static_cast<std::uint64_t>(in.U32()) << 32;
+    double d;
+    std::memcpy(&d, &b, sizeof d);
+    return d;
+}
+
+}  // namespace
+
+std::string EncodeTrigTable(const std::vector<TrigValue>& values) {
+    std::string out = "ZTRG";
+    PutU32(out, static_cast<std::uint32_t>(values.size()));
+    for (const TrigValue& v : values) {
+        out += static_cast<char>(v.sine ? 1 : 0);
+        PutDouble(out, v.argument);
+        PutDouble(out, v.result);
+    }
+    return out;
+}
+
+std::vector<TrigValue> DecodeTrigTable(const std::string& bytes, const std::string& what) {
+    Reader in(bytes, what);
+    in.Magic("ZTRG");
+    const std::uint32_t n = in.U32();
+    if (n > bytes.size() / 17) in.Fail("more values than bytes");
+    std::vector<TrigValue> values;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint8_t kind = in.U8();
+        if (kind > 1) in.Fail("a value of unknown kind " + std::to_string(kind));
+        const double argument = GetDouble(in);
+        values.push_back(TrigValue{kind == 1, argument, GetDouble(in)});
+    }
+    if (!in.AtEnd()) in.Fail("bytes after the last value");
+    return values;
+}

@@ -46,5 +46,14 @@ bool ComposeLine(const TextTable& table, Face face, int pixelSize, const std::st
 std::string EncodeTextTable(const TextTable& table);
 TextTable DecodeTextTable(const std::string& bytes, const std::string& what);
 
+// A result of the desktop's sin or cos, kept bit for bit.
+struct TrigValue {
+    bool sine;
+    double argument, result;
+};
+// "ZTRG", a count, then each value: 0 for cos or 1 for sin, the argument and the result.
+std::string EncodeTrigTable(const std::vector<TrigValue>& values);
+std::vector<TrigValue> DecodeTrigTable(const std::string& bytes, const std::string& what);
+
 // Reads a whole file of at most kMaxWebDataBytes; throws StartupError naming it.
 std::string ReadDataFile(const std::string& path);
