@@ -1,7 +1,9 @@
 // make-web-data: the web edition's data, made by the native build.
 //   make-web-data OUT_DIR ASSETS_DIR SOURCE...
 // Writes OUT_DIR/text.bin, every line the game can draw rasterised by the
-// desktop's own fonts, and OUT_DIR/NAME.zpic for every picture. The lines
+// desktop's own fonts, OUT_DIR/trig.bin, the C library's sin and cos for
+// every angle the game used, OUT_DIR/NAME.zpic for every picture, the
+// sounds as they are and files.txt, the list of them all. The lines
 // are the string literals of the given sources at every size the game
 // writes in, and the distance line for every metre a dive can reach. Then it
 // plays whole games with the desktop's rasteriser and fails, naming the
@@ -283,10 +285,20 @@ int main(int argc, char** argv) {
         }
         if (missing) return 1;
 
+        // files.txt lists what the page fetches: the pictures, the tables, the sounds as they are.
+        std::ofstream list(outDir / "files.txt");
         for (const SheetLayout& l : PictureTable()) {
             const Picture p = LoadPng(assets / l.file, l.width, l.height);
             std::ofstream(outDir / WebPictureFile(l.file), std::ios::binary) << EncodePicture(p);
+            list << WebPictureFile(l.file) << "\n";
         }
+        for (const auto& entry : fs::directory_iterator(assets)) {
+            if (entry.path().extension() != ".wav") continue;
+            fs::copy_file(entry.path(), outDir / entry.path().filename(), fs::copy_options::overwrite_existing);
+            list << entry.path().filename().string() << "\n";
+        }
+        list << "trig.bin\ntext.bin\n";
+        if (!list.flush()) throw std::runtime_error("cannot write " + (outDir / "files.txt").string());
         std::vector<TrigValue> trigValues;
         for (const auto& [key, value] : trig) trigValues.push_back(value);
         std::ofstream(outDir / "trig.bin", std::ios::binary) << EncodeTrigTable(trigValues);

@@ -1,0 +1,183 @@
+// The page around the game: it fetches the data, loads zelpha.js, and
+// serves the WebAssembly host (src/platform/web/page/web_host.cpp) its
+// canvas, sounds, keys, clicks and frames. Handlers only queue events; the
+// game takes them in its own loop.
+'use strict';
+
+var ZelphaPage = (function () {
+  const kWidth = 650, kHeight = 480;
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d');
+  const line = document.getElementById('line');
+  const events = [];
+  const sounds = new Map();  // file name -> AudioBuffer
+  let audio = null, playing = null, failed = false;
+
+  function problem(text) {
+    failed = true;
+    line.textContent = 'ゲームを始められません：' + text;
+    line.hidden = false;
+  }
+
+  function ended() {
+    line.textContent = 'ゲームは終了しました。';
+    const again = document.createElement('button');
+    again.textContent = 'もう一度遊ぶ';
+    again.onclick = () => location.reload();
+    line.appendChild(document.createElement('br'));
+    line.appendChild(again);
+    line.hidden = false;
+  }
+
+  // The largest whole scale that fits the window, black around.
+  function fit() {
+    const scale = Math.max(1, Math.floor(Math.min(innerWidth / kWidth, innerHeight / kHeight)));
+    canvas.style.width = kWidth * scale + 'px';
+    canvas.style.height = kHeight * scale + 'px';
+  }
+  addEventListener('resize', fit);
+  fit();
+
+  // Browsers keep sound off until the player does something.
+  function wake() {
+    if (audio && audio.state === 'suspended') audio.resume();
+  }
+
+  // Space, Return and Escape carry the game's codes; any other key
+  // 0x10000 plus its key code.
+  function codeOf(e) {
+    if (e.key === ' ' || e.code === 'Space') return 32;
+    if (e.key === 'Enter') return 13;
+    if (e.key === 'Escape') return 27;
+    return 0x10000 + (e.keyCode || 0);
+  }
+  const kept = new Set([' ', 'Enter', 'Escape', 'Tab', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']);
+  addEventListener('keydown', (e) => {
+    if (e.ctrlKey || e.metaKey || e.altKey) return;  // the browser's own shortcuts
+    if (kept.has(e.key)) e.preventDefault();  // the page never scrolls
+    wake();
+    events.push([1, codeOf(e), e.repeat ? 1 : 0]);
+  });
+  addEventListener('keyup', (e) => {
+    if (e.ctrlKey || e.metaKey || e.altKey) return;
+    if (kept.has(e.key)) e.preventDefault();
+    events.push([2, codeOf(e), 0]);
+  });
+  // A click or a tap, in game pixels.
+  function at(e) {
+    const r = canvas.getBoundingClientRect();
+    return [Math.floor((e.clientX - r.left) * kWidth / r.width),
+            Math.floor((e.clientY - r.top) * kHeight / r.height)];
+  }
+  canvas.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0) return;
+    e.preventDefault();
+    wake();
+    events.push([3, ...at(e)]);
+  });
+  canvas.addEventListener('pointerup', (e) => {
+    if (e.button !== 0) return;
+    events.push([4, ...at(e)]);
+  });
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  function takeEvent(out) {
+    const e = events.shift();
+    if (!e) return 0;
+    Module.HEAP32[out >> 2] = e[1];
+    Module.HEAP32[(out >> 2) + 1] = e[2];
+    return e[0];
+  }
+
+  function nextFrame() {
+    return new Promise((resolve) => requestAnimationFrame(resolve));
+  }
+
+  function putPixels(rgba, width, height, x, y, w, h) {
+    const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, rgba, width * height * 4);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0, x, y, w, h);
+  }
+
+  // One sound at a time: every request cuts off what plays. Returns its
+  // length in seconds (0 for a sound we do not have: silence).
+  function play(name, loop) {
+    if (playing) {
+      playing.onended = null;
+      try { playing.stop(); } catch (e) { /* already ended */ }
+      playing = null;
+    }
+    const buffer = sounds.get(name);
+    if (!audio || !buffer) return 0;
+    const source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.loop = loop;
+    source.connect(audio.destination);
+    source.start();
+    playing = source;
+    source.onended = () => { if (playing === source) playing = null; };
+    return buffer.duration;
+  }
+
+  function soundEnded(seconds) {
+    return new Promise((resolve) => {
+      const source = playing;
+      const timer = setTimeout(resolve, seconds * 1000);
+      if (source) source.addEventListener('ended', () => { clearTimeout(timer); resolve(); });
+      else { clearTimeout(timer); resolve(); }
+    });
+  }
+
+  async function fetchBytes(name) {
+    let response;
+    try {
+      response = await fetch('data/' + name);
+    } catch (e) {
+      throw new Error('data/' + name + ' を読み込めません（' + e.message + '）');
+    }
+    if (!response.ok) throw new Error('data/' + name + ' を読み込めません（HTTP ' + response.status + '）');
+    return new Uint8Array(await response.arrayBuffer());
+  }
+
+  async function start() {
+    if (typeof WebAssembly !== 'object') {
+      problem('このブラウザは WebAssembly に対応していません。');
+      return;
+    }
+    try {
+      const AudioContext = window.AudioContext || window.webkitAudioContext;
+      if (AudioContext) audio = new AudioContext();
+      const list = new TextDecoder().decode(await fetchBytes('files.txt'));
+      const names = list.split('\n').filter((n) => n);
+      const files = await Promise.all(names.map(fetchBytes));
+      const data = new Map(names.map((n, i) => [n, files[i]]));
+      if (audio) {
+        await Promise.all(names.filter((n) => n.endsWith('.wav')).map(async (n) => {
+          try {
+            sounds.set(n, await audio.decodeAudioData(data.get(n).slice().buffer));
+          } catch (e) {
+            // A sound that cannot be decoded is silence, as on the desktop.
+          }
+        }));
+      }
+      window.Module = {
+        preRun: [() => {
+          Module.FS.mkdir('/data');
+          for (const [name, bytes] of data) Module.FS.writeFile('/data/' + name, bytes);
+        }],
+        print: (text) => console.log(text),
+        printErr: (text) => console.warn(text),
+        onAbort: (what) => problem('内部エラー（' + what + '）'),
+      };
+      const script = document.createElement('script');
+      script.src = 'zelpha.js';
+      script.onerror = () => problem('zelpha.js を読み込めません。');
+      document.body.appendChild(script);
+    } catch (e) {
+      problem(e.message);
+    }
+  }
+  start();
+
+  return { problem, ended, takeEvent, nextFrame, putPixels, play, soundEnded,
+           get failed() { return failed; }, events };
+})();
