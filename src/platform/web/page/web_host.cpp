@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "platform/dialog/quit_dialog.h"
@@ -133,18 +134,43 @@ void WebHost::StartCard(TextCache& text) {
     }
 }
 
+// A long session stops adding to the journal rather than growing without end.
+constexpr std::size_t kMaxJournalBytes = 4u << 20;
+
+void WebHost::Note(const std::string& line) {
+    if (journal_.size() > kMaxJournalBytes) return;
+    if (game_->ticks > journalTicks_) journal_ += "tick " + std::to_string(game_->ticks - journalTicks_) + "\n";
+    journalTicks_ = game_->ticks;
+    questionAt_ = journal_.size();
+    journal_ += line + "\n";
+}
+
+std::string WebHost::Journal() const {
+    std::string j = journal_;
+    if (game_ && game_->ticks > journalTicks_) j += "tick " + std::to_string(game_->ticks - journalTicks_) + "\n";
+    return j;
+}
+
 void WebHost::Handle(const Event& e) {
     Game& g = *game_;
     switch (e.type) {
     case kKeyDown:
         skipRelease_ = false;
+        Note("down " + std::to_string(e.a));
         g.KeyDown(e.a);  // a held key's repeats are presses too
         break;
     case kKeyUp:
-        if (!skipRelease_) g.KeyUp();
-        skipRelease_ = false;
+        if (skipRelease_) {
+            skipRelease_ = false;
+            break;
+        }
+        Note("up " + std::to_string(e.a));
+        g.KeyUp();
         break;
-    case kMouseDown: g.MouseDown(); break;
+    case kMouseDown:
+        Note("click");
+        g.MouseDown();
+        break;
     default: break;
     }
 }
@@ -152,6 +178,10 @@ void WebHost::Handle(const Event& e) {
 void WebHost::Run(Game& game) {
     game_ = &game;
     Game& g = game;
+    const Date d = Today();
+    char date[32];
+    std::snprintf(date, sizeof date, "date %02d-%02d-%04d", d.month % 100, d.day % 100, d.year % 10000);
+    Note(date);
     ShowGame();
     double last = WaitFrame();
     double owed = 0;  // milliseconds of ticks not fired yet
@@ -224,5 +254,8 @@ bool WebHost::AskQuit() {
     // The game's picture again, without the box.
     Show(g.Shown(), dialog.Box());
     waited_ = true;
+    if (journal_.size() <= kMaxJournalBytes) {
+        journal_.insert(questionAt_, answer == DialogAnswer::Yes ? "answer yes\n" : "answer no\n");
+    }
     return answer == DialogAnswer::Yes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "shell/game.h"
@@ -27,6 +28,11 @@ public:
     // Runs the game until it ends.
     void Run(Game& game);
 
+    // What the player did so far as a runner's script, with the ticks
+    // between: the same game replays in zelpha-replay, frame for frame.
+    std::string Journal() const;
+    const Game* game() const { return game_; }
+
 private:
     struct Event {
         int type = 0, a = 0, b = 0;
@@ -36,7 +42,12 @@ private:
     void ShowGame();
     void Show(const Picture& picture, Rect part);
 
+    void Note(const std::string& line);
+
     TextRasterizer& text_;
+    std::string journal_;
+    long journalTicks_ = 0;   // the ticks the journal has told of
+    std::size_t questionAt_ = 0;  // where the event that asks the question is told
     Game* game_ = nullptr;
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(kClientWidth * kClientHeight);
     bool waited_ = false;  // a question or a sound held the loop: no ticks are owed for it
