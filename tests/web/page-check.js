@@ -120,6 +120,30 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     }, null, 'Yes ends the game'), 'Yes ends the game and the page says so');
     check(problems.length === 0, 'no console errors, no failed requests' +
       problems.map((p) => '\n     ' + p).join(''));
+
+    // Faults: each shows one line in the page, never a blank black page.
+    const faults = [
+      ['a missing data file', (p) => p.on('request', (r) =>
+        r.url().endsWith('/data/text.bin') ? r.respond({ status: 404, body: '' }) : r.continue())],
+      ['a broken data file', (p) => p.on('request', (r) =>
+        r.url().endsWith('/data/cap.zpic') ? r.respond({ status: 200, body: 'ZPIC\x01' }) : r.continue())],
+      ['a browser without WebAssembly', (p) => {
+        p.on('request', (r) => r.continue());
+        return p.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+      }],
+    ];
+    for (const [what, arrange] of faults) {
+      const p = await browser.newPage();
+      await p.setRequestInterception(true);
+      await arrange(p);
+      await p.goto(url);
+      const shown = await p.waitForFunction(() => {
+        const line = document.getElementById('line');
+        return !line.hidden && line.textContent;
+      }, { timeout: 20000, polling: 50 }).then((h) => h.jsonValue(), () => '');
+      check(shown.startsWith('ゲームを始められません'), `${what} shows one line: ${shown}`);
+      await p.close();
+    }
   } finally {
     await browser.close();
     if (!process.env.KEEP) fs.rmSync(work, { recursive: true, force: true });
