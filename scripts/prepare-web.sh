@@ -1,24 +1,14 @@
-# Sourced by ./play-web and ./run-tests: installs what the web edition needs
-# from Debian's packages, makes its data with the native build (build/) and
-# compiles it with emscripten into build-web/. Quick when nothing changed.
+# Sourced by ./play-web and tests/web/run.sh: installs what the web edition
+# needs from Debian's packages, makes its data with the native build (build/)
+# and compiles it with emscripten into build-web/. Quick when nothing changed.
+. scripts/prepare.sh
 
-# Usage: prepare_web [cmake --build arguments...]
+# Usage: prepare_web "PACKAGES..." [cmake --build arguments...]
+# The packages the web edition needs come first, then the extra ones given.
 prepare_web() {
-    local packages=(emscripten nodejs)
-    local missing=() p
-    for p in "${packages[@]}"; do
-        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$p")
-        fi
-    done
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "Installing: ${missing[*]}"
-        local sudo=()
-        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-    fi
-    cmake --build build -j "$(nproc)" --target zelpha_web_data
+    # The native runner too: the web one is compared with it.
+    prepare "emscripten nodejs $1" --target zelpha_web_data zelpha-replay
+    shift
     # emscripten's optimiser finds Debian's node modules only here.
     export NODE_PATH=/usr/share/nodejs
     if [ ! -f build-web/CMakeCache.txt ]; then

@@ -5,18 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/prepare-web.sh
-prepare_web
+prepare_web "chromium"
 tests/web/equal-runners.sh build/zelpha-replay build-web/zelpha-replay
 
-# Debian's chromium, driven by puppeteer-core from npm (it downloads no browser).
-missing=()
-dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed" || missing+=(chromium)
-command -v npm > /dev/null || missing+=(npm)
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+# Debian's chromium, driven by puppeteer-core from npm (it downloads no
+# browser). Node's own packages bring npm; Debian's nodejs needs it apart.
+command -v npm > /dev/null || prepare "npm" --target zelpha-replay
 node_dir=build-web/node
 if ! cmp -s tests/web/package.json "$node_dir/package.json"; then
     mkdir -p "$node_dir"
