@@ -94,6 +94,8 @@ var ZelphaPage = (function () {
   }
 
   function putPixels(rgba, width, height, x, y, w, h) {
+    // How long the page took to show something: see the README's figures.
+    if (!performance.getEntriesByName('zelpha-first-frame').length) performance.mark('zelpha-first-frame');
     const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, rgba, width * height * 4);
     context.putImageData(new ImageData(pixels, width, height), 0, 0, x, y, w, h);
   }

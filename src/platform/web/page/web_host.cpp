@@ -21,6 +21,14 @@ constexpr int kOtherKey = 0x10000;
 // tab, a stall) resumes the game instead of racing it.
 constexpr int kMaxCatchUpTicks = 4;
 
+// 0xRRGGBB to the canvas's bytes R, G, B, A in memory.
+void ToCanvas(const Colour* from, std::uint32_t* to, int w) {
+    for (int x = 0; x < w; ++x) {
+        const Colour c = from[x];
+        to[x] = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    }
+}
+
 DialogKey DialogKeyOf(int code) {
     switch (code) {
     case kKeyReturn: return DialogKey::Return;
@@ -59,13 +67,7 @@ void WebHost::Show(const Picture& picture, Rect part) {
     part = Intersect(part, Rect{0, 0, std::min(picture.Width(), kClientWidth), std::min(picture.Height(), kClientHeight)});
     if (part.w <= 0 || part.h <= 0) return;
     for (int y = part.y; y < part.y + part.h; ++y) {
-        const Colour* from = picture.Row(y) + part.x;
-        std::uint32_t* to = rgba_.data() + y * kClientWidth + part.x;
-        // 0xRRGGBB to the canvas's bytes R, G, B, A in memory.
-        for (int x = 0; x < part.w; ++x) {
-            const Colour c = from[x];
-            to[x] = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
-        }
+        ToCanvas(picture.Row(y) + part.x, rgba_.data() + y * kClientWidth + part.x, part.w);
     }
     PutPixels(rgba_.data(), kClientWidth, kClientHeight, part.x, part.y, part.w, part.h);
 }
@@ -76,18 +78,12 @@ void WebHost::ShowGame() {
     const WindowView view = g.View();
     for (const WindowView::Piece& p : view.Split(damage)) {
         for (int y = p.area.y; y < p.area.y + p.area.h; ++y) {
-            const Colour* from = p.from->Row(y - p.dy) + (p.area.x - p.dx);
-            std::uint32_t* to = rgba_.data() + y * kClientWidth + p.area.x;
-            for (int x = 0; x < p.area.w; ++x) {
-                const Colour c = from[x];
-                to[x] = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
-            }
+            ToCanvas(p.from->Row(y - p.dy) + (p.area.x - p.dx), rgba_.data() + y * kClientWidth + p.area.x,
+                     p.area.w);
         }
     }
-    if (damage.w > 0 && damage.h > 0) {
-        const Rect part = Intersect(damage, Rect{0, 0, kClientWidth, kClientHeight});
-        if (part.w > 0 && part.h > 0) PutPixels(rgba_.data(), kClientWidth, kClientHeight, part.x, part.y, part.w, part.h);
-    }
+    const Rect part = Intersect(damage, Rect{0, 0, kClientWidth, kClientHeight});
+    if (part.w > 0 && part.h > 0) PutPixels(rgba_.data(), kClientWidth, kClientHeight, part.x, part.y, part.w, part.h);
 }
 
 bool WebHost::NextEvent(Event& e) {
