@@ -140,43 +140,51 @@ var ZelphaPage = (function () {
     return new Uint8Array(await response.arrayBuffer());
   }
 
-  async function start() {
+  async function fetchData() {
+    const list = new TextDecoder().decode(await fetchBytes('files.txt'));
+    const names = list.split('\n').filter((n) => n);
+    const files = await Promise.all(names.map(fetchBytes));
+    return new Map(names.map((n, i) => [n, files[i]]));
+  }
+
+  // Sounds are decoded while the start card waits; one that cannot be is
+  // silence, as on the desktop.
+  function decodeSounds(data) {
+    if (!audio) return;
+    for (const [name, bytes] of data) {
+      if (!name.endsWith('.wav')) continue;
+      audio.decodeAudioData(bytes.slice().buffer).then((b) => sounds.set(name, b), () => {});
+    }
+  }
+
+  // The data and the program load side by side; the program starts once
+  // the data lies in its file system.
+  function start() {
     if (typeof WebAssembly !== 'object') {
       problem('このブラウザは WebAssembly に対応していません。');
       return;
     }
-    try {
-      const AudioContext = window.AudioContext || window.webkitAudioContext;
-      if (AudioContext) audio = new AudioContext();
-      const list = new TextDecoder().decode(await fetchBytes('files.txt'));
-      const names = list.split('\n').filter((n) => n);
-      const files = await Promise.all(names.map(fetchBytes));
-      const data = new Map(names.map((n, i) => [n, files[i]]));
-      if (audio) {
-        await Promise.all(names.filter((n) => n.endsWith('.wav')).map(async (n) => {
-          try {
-            sounds.set(n, await audio.decodeAudioData(data.get(n).slice().buffer));
-          } catch (e) {
-            // A sound that cannot be decoded is silence, as on the desktop.
-          }
-        }));
-      }
-      window.Module = {
-        preRun: [() => {
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    if (AudioContext) audio = new AudioContext();
+    const data = fetchData();
+    data.then(decodeSounds, () => {});
+    window.Module = {
+      preRun: [() => {
+        Module.addRunDependency('data');
+        data.then((files) => {
           Module.FS.mkdir('/data');
-          for (const [name, bytes] of data) Module.FS.writeFile('/data/' + name, bytes);
-        }],
-        print: (text) => console.log(text),
-        printErr: (text) => console.warn(text),
-        onAbort: (what) => problem('内部エラー（' + what + '）'),
-      };
-      const script = document.createElement('script');
-      script.src = 'zelpha.js';
-      script.onerror = () => problem('zelpha.js を読み込めません。');
-      document.body.appendChild(script);
-    } catch (e) {
-      problem(e.message);
-    }
+          for (const [name, bytes] of files) Module.FS.writeFile('/data/' + name, bytes);
+          Module.removeRunDependency('data');
+        }, (e) => problem(e.message));
+      }],
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onAbort: (what) => problem('内部エラー（' + what + '）'),
+    };
+    const script = document.createElement('script');
+    script.src = 'zelpha.js';
+    script.onerror = () => problem('zelpha.js を読み込めません。');
+    document.body.appendChild(script);
   }
   start();
 
