@@ -8,7 +8,7 @@ file(GLOB WEB_TEXT_SOURCES CONFIGURE_DEPENDS
 # The data files' formats: written here, read by the web builds, tested natively.
 add_library(zelpha_web_files STATIC src/platform/web/web_data.cpp)
 target_link_libraries(zelpha_web_files PUBLIC zelpha_game)
-add_executable(make-web-data tools/web/make_web_data.cpp)
+add_executable(make-web-data EXCLUDE_FROM_ALL tools/web/make_web_data.cpp)
 target_link_libraries(make-web-data PRIVATE zelpha_web_files zelpha_headless ${CMAKE_DL_LIBS})
 set(WEB_DATA_DIR ${CMAKE_BINARY_DIR}/web-data)
 add_custom_command(OUTPUT ${WEB_DATA_DIR}/text.bin
