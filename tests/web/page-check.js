@@ -64,6 +64,7 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
     await page.keyboard.press('Space');
     check(await stateIs('s.timer === 4 && s.ticks > 5', 'the opening runs after a key'), 'the opening runs after a key');
+    check(await waitFor(() => ZelphaPage.sounding > 0, null, 'the opening sounds'), "the opening picture's music plays");
     await page.mouse.click(700, 500);
     check(await stateIs('s.timer === 2', 'a click skips the opening'), 'a click skips the opening');
     await page.mouse.click(700, 500);

@@ -11,10 +11,9 @@ var ZelphaPage = (function () {
   const line = document.getElementById('line');
   const events = [];
   const sounds = new Map();  // file name -> AudioBuffer
-  let audio = null, playing = null, failed = false;
+  let audio = null, playing = null;
 
   function problem(text) {
-    failed = true;
     line.textContent = 'ゲームを始められません：' + text;
     line.hidden = false;
   }
@@ -189,5 +188,6 @@ var ZelphaPage = (function () {
   start();
 
   return { problem, ended, takeEvent, nextFrame, putPixels, play, soundEnded,
-           get failed() { return failed; }, events };
+           // The sound playing now, for the page's tests.
+           get sounding() { return playing && playing.buffer ? playing.buffer.duration : 0; } };
 })();
