@@ -33,7 +33,7 @@ function treeCpu(root) {
 (async () => {
   const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
     args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'] });
-  const firstFrames = [];
+  const firstFrames = [], dataTimes = [];
   for (let i = 0; i < 5; ++i) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -41,10 +41,11 @@ function treeCpu(root) {
     await page.goto(url);
     await page.waitForFunction(() => performance.getEntriesByName('zelpha-first-frame').length, { polling: 10 });
     firstFrames.push(await page.evaluate(() => performance.getEntriesByName('zelpha-first-frame')[0].startTime));
+    dataTimes.push(await page.evaluate(() => performance.getEntriesByName('zelpha-data')[0].startTime));
     await context.close();
   }
-  firstFrames.sort((a, b) => a - b);
-  console.log(`page first frame ms (cold, 5 runs): ${firstFrames.map(Math.round).join(' ')}, median ${Math.round(firstFrames[2])}`);
+  console.log(`page first frame ms (cold, 5 runs): ${firstFrames.map(Math.round).join(' ')}` +
+    ` (the data in place at ${dataTimes.map(Math.round).join(' ')})`);
 
   const page = await browser.newPage();
   await page.setViewport({ width: 1400, height: 1000 });
@@ -53,7 +54,7 @@ function treeCpu(root) {
   const state = () => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._zelpha_state())));
   await page.waitForFunction(() => performance.getEntriesByName('zelpha-first-frame').length, { polling: 50 });
   await pause(300);
-  await page.keyboard.press('Space');
+  await page.mouse.click(700, 500);  // a key may find the page without the focus
   await page.waitForFunction(() => JSON.parse(Module.UTF8ToString(Module._zelpha_state())).timer === 4, { polling: 50 });
   await page.mouse.click(700, 500);
   await page.waitForFunction(() => JSON.parse(Module.UTF8ToString(Module._zelpha_state())).timer === 2, { polling: 50 });

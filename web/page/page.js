@@ -80,7 +80,9 @@ var ZelphaPage = (function () {
   });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
-  function takeEvent(out) {
+  // The start card waits with its events until the sounds are ready.
+  function takeEvent(out, starting) {
+    if (starting && !soundsReady) return 0;
     const e = events.shift();
     if (!e) return 0;
     Module.HEAP32[out >> 2] = e[1];
@@ -139,21 +141,30 @@ var ZelphaPage = (function () {
     return new Uint8Array(await response.arrayBuffer());
   }
 
+  // What the program reads (pictures and tables) comes first; the sounds
+  // load and decode meanwhile, and the start card takes no key before
+  // they are ready, so the opening's music is never missed.
+  let soundsReady = false;
   async function fetchData() {
     const list = new TextDecoder().decode(await fetchBytes('files.txt'));
     const names = list.split('\n').filter((n) => n);
-    const files = await Promise.all(names.map(fetchBytes));
-    return new Map(names.map((n, i) => [n, files[i]]));
+    const sounds = names.filter((n) => n.endsWith('.wav'));
+    loadSounds(sounds).then(() => { soundsReady = true; });
+    const files = names.filter((n) => !n.endsWith('.wav'));
+    const bytes = await Promise.all(files.map(fetchBytes));
+    return new Map(files.map((n, i) => [n, bytes[i]]));
   }
 
-  // Sounds are decoded while the start card waits; one that cannot be is
-  // silence, as on the desktop.
-  function decodeSounds(data) {
-    if (!audio) return;
-    for (const [name, bytes] of data) {
-      if (!name.endsWith('.wav')) continue;
-      audio.decodeAudioData(bytes.slice().buffer).then((b) => sounds.set(name, b), () => {});
-    }
+  // A sound that cannot be fetched or decoded is silence, as on the desktop.
+  async function loadSounds(names) {
+    await Promise.all(names.map(async (name) => {
+      try {
+        const bytes = await fetchBytes(name);
+        if (audio) sounds.set(name, await audio.decodeAudioData(bytes.buffer));
+      } catch (e) {
+        console.warn('zelpha: no sound ' + name + ': ' + e.message);
+      }
+    }));
   }
 
   // The data and the program load side by side; the program starts once
@@ -166,7 +177,6 @@ var ZelphaPage = (function () {
     const AudioContext = window.AudioContext || window.webkitAudioContext;
     if (AudioContext) audio = new AudioContext();
     const data = fetchData();
-    data.then(decodeSounds, () => {});
     window.Module = {
       preRun: [() => {
         Module.addRunDependency('data');
@@ -174,6 +184,7 @@ var ZelphaPage = (function () {
           Module.FS.mkdir('/data');
           for (const [name, bytes] of files) Module.FS.writeFile('/data/' + name, bytes);
           Module.removeRunDependency('data');
+          performance.mark('zelpha-data');
         }, (e) => problem(e.message));
       }],
       print: (text) => console.log(text),

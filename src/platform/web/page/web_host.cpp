@@ -48,7 +48,8 @@ DialogKey DialogKeyOf(int code) {
 EM_ASYNC_JS(double, WaitFrame, (), { return await ZelphaPage.nextFrame(); });
 // Resolves when the sound playing now ends, or after `seconds` at most.
 EM_ASYNC_JS(void, WaitSound, (double seconds), { await ZelphaPage.soundEnded(seconds); });
-EM_JS(int, TakeEvent, (int* out), { return ZelphaPage.takeEvent(out); });
+// The start card's events wait until the page's sounds are ready.
+EM_JS(int, TakeEvent, (int* out, int starting), { return ZelphaPage.takeEvent(out, starting); });
 EM_JS(void, PutPixels, (const void* rgba, int width, int height, int x, int y, int w, int h), {
     ZelphaPage.putPixels(rgba, width, height, x, y, w, h);
 });
@@ -88,7 +89,7 @@ void WebHost::ShowGame() {
 
 bool WebHost::NextEvent(Event& e) {
     int out[3] = {0, 0, 0};
-    e.type = TakeEvent(out);
+    e.type = TakeEvent(out, game_ == nullptr);
     e.a = out[0];
     e.b = out[1];
     return e.type != kNone;
