@@ -56,8 +56,16 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     await waitFor(() => window.Module && Module._zelpha_state &&
       document.getElementById('screen').getContext('2d').getImageData(0, 0, 650, 480).data.some((v, i) => i % 4 !== 3 && v > 0),
       null, 'the start card is drawn');
-    check(await page.evaluate(() => document.getElementById('screen').style.width) === '1300px',
-      'a 1400 x 1000 window shows the canvas at scale 2');
+    // The largest whole scale that fits, following the window.
+    for (const [w, h, width] of [[1400, 1000, '1300px'], [1299, 1000, '650px'], [1300, 959, '650px'],
+                                 [1950, 1440, '1950px'], [500, 300, '650px']]) {
+      await page.setViewport({ width: w, height: h });
+      // The resize event has reached the page by its next frame.
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      const shown = await page.evaluate(() => document.getElementById('screen').style.width);
+      check(shown === width, `a ${w} x ${h} window shows the canvas ${shown} wide`);
+    }
+    await page.setViewport({ width: 1400, height: 1000 });
     await pause(300);
     check((await page.evaluate(() => Module.UTF8ToString(Module._zelpha_state()))) === 'null',
       'the start card waits for the player');
