@@ -185,6 +185,12 @@ void WebHost::Run(Game& game) {
     int timer = g.RunningTimer();
     while (!g.Ended()) {
         const double now = WaitFrame();
+        // The question or a sound held the loop since the last frame: no
+        // ticks are owed for that time, as no clock ran.
+        if (waited_) {
+            waited_ = false;
+            last = now;
+        }
         Event e;
         while (!g.Ended() && NextEvent(e)) {
             Handle(e);
@@ -194,15 +200,10 @@ void WebHost::Run(Game& game) {
                 owed = 0;
             }
         }
-        if (waited_) {  // the question or a sound held the loop: nothing is owed for it
-            waited_ = false;
-            last = now;
-            owed = 0;
-        }
-        if (timer != 0) {
+        if (timer != 0 && !waited_) {
             owed += now - last;
             if (owed > kMaxCatchUpTicks * kTickMs) owed = kTickMs;
-            while (owed >= kTickMs && !g.Ended()) {
+            while (owed >= kTickMs && !g.Ended() && !waited_) {
                 owed -= kTickMs;
                 g.Tick();
                 if (g.RunningTimer() != timer) {
@@ -210,10 +211,6 @@ void WebHost::Run(Game& game) {
                     owed = 0;
                     break;
                 }
-            }
-            if (waited_) {
-                waited_ = false;
-                owed = 0;
             }
         }
         last = now;
