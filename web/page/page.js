@@ -148,10 +148,10 @@ var ZelphaPage = (function () {
   async function fetchData() {
     const list = new TextDecoder().decode(await fetchBytes('files.txt'));
     const names = list.split('\n').filter((n) => n);
-    const sounds = names.filter((n) => n.endsWith('.wav'));
-    loadSounds(sounds).then(() => { soundsReady = true; });
     const files = names.filter((n) => !n.endsWith('.wav'));
     const bytes = await Promise.all(files.map(fetchBytes));
+    // Only now: a browser fetches a few files at a time from one host.
+    loadSounds(names.filter((n) => n.endsWith('.wav'))).then(() => { soundsReady = true; });
     return new Map(files.map((n, i) => [n, bytes[i]]));
   }
 
@@ -174,8 +174,6 @@ var ZelphaPage = (function () {
       problem('このブラウザは WebAssembly に対応していません。');
       return;
     }
-    const AudioContext = window.AudioContext || window.webkitAudioContext;
-    if (AudioContext) audio = new AudioContext();
     const data = fetchData();
     window.Module = {
       preRun: [() => {
@@ -195,6 +193,9 @@ var ZelphaPage = (function () {
     script.src = 'zelpha.js';
     script.onerror = () => problem('zelpha.js を読み込めません。');
     document.body.appendChild(script);
+    // Opening the audio device can take a while: after the requests are out.
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    if (AudioContext) audio = new AudioContext();
   }
   start();
 
