@@ -10,7 +10,8 @@ const [url, seconds] = [process.argv[2], Number(process.argv[3] || 10)];
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const ticksPerSecond = 100;  // the kernel's clock ticks, as /proc counts CPU time
 
-// CPU seconds so far of a process and every process below it.
+// CPU seconds so far of each process below this one (itself included),
+// with Chromium's process type (--type=renderer, gpu-process, ...).
 function treeCpu(root) {
   const children = new Map();
   const cpu = new Map();
@@ -24,10 +25,28 @@ function treeCpu(root) {
       cpu.set(Number(pid), (Number(fields[11]) + Number(fields[12])) / ticksPerSecond);
     } catch (e) { /* gone meanwhile */ }
   }
-  let total = 0;
-  const walk = (pid) => { total += cpu.get(pid) || 0; for (const c of children.get(pid) || []) walk(c); };
+  const found = new Map();
+  const walk = (pid) => {
+    let type = 'browser';
+    try {
+      const m = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').match(/--type=([a-z-]+)/);
+      if (m) type = m[1];
+    } catch (e) { /* gone */ }
+    found.set(pid, { type, cpu: cpu.get(pid) || 0 });
+    for (const c of children.get(pid) || []) walk(c);
+  };
   walk(root);
-  return total;
+  return found;
+}
+
+// The CPU each process type spent between two looks (processes gone by the
+// second look are left out: the closed pages of the first figure).
+function cpuBetween(before, after) {
+  const byType = new Map();
+  for (const [pid, { type, cpu }] of after) {
+    byType.set(type, (byType.get(type) || 0) + cpu - (before.has(pid) ? before.get(pid).cpu : 0));
+  }
+  return byType;
 }
 
 (async () => {
@@ -54,12 +73,13 @@ function treeCpu(root) {
   const state = () => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._zelpha_state())));
   await page.waitForFunction(() => performance.getEntriesByName('zelpha-first-frame').length, { polling: 50 });
   await pause(300);
-  await page.mouse.click(700, 500);  // a key may find the page without the focus
-  await page.waitForFunction(() => JSON.parse(Module.UTF8ToString(Module._zelpha_state())).timer === 4, { polling: 50 });
-  await page.mouse.click(700, 500);
-  await page.waitForFunction(() => JSON.parse(Module.UTF8ToString(Module._zelpha_state())).timer === 2, { polling: 50 });
-  await page.mouse.click(700, 500);
-  await page.waitForFunction(() => JSON.parse(Module.UTF8ToString(Module._zelpha_state())).timer === 1, { polling: 50 });
+  // Clicks through the start card, the opening and the intro into the dive.
+  for (let i = 0; i < 100; ++i) {
+    const s = await page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._zelpha_state())));
+    if (s && s.timer === 1) break;
+    await page.mouse.click(700, 500);
+    await pause(500);
+  }
   const pid = browser.process().pid;
   const cpu0 = treeCpu(pid), t0 = Date.now(), s0 = await state();
   while (Date.now() - t0 < seconds * 1000) {
@@ -69,9 +89,12 @@ function treeCpu(root) {
     await pause(40);
   }
   const cpu1 = treeCpu(pid), t1 = Date.now(), s1 = await state();
+  const byType = cpuBetween(cpu0, cpu1);
+  const total = [...byType.values()].reduce((a, b) => a + b, 0);
   const wall = (t1 - t0) / 1000;
-  console.log(`page diving: ${((cpu1 - cpu0) / wall * 100).toFixed(1)} % of a core over ${wall.toFixed(1)} s ` +
+  console.log(`page diving: ${(total / wall * 100).toFixed(1)} % of a core over ${wall.toFixed(1)} s ` +
     `(all Chromium processes), ${((s1.ticks - s0.ticks) / wall).toFixed(1)} ticks a second, ` +
-    `${s0.Distance} to ${s1.Distance} m`);
+    `${s0.Distance} to ${s1.Distance} m; by process: ` +
+    [...byType].map(([t, c]) => `${t} ${(c / wall * 100).toFixed(1)} %`).join(', '));
   await browser.close();
 })();

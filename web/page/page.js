@@ -150,8 +150,11 @@ var ZelphaPage = (function () {
     const names = list.split('\n').filter((n) => n);
     const files = names.filter((n) => !n.endsWith('.wav'));
     const bytes = await Promise.all(files.map(fetchBytes));
-    // Only now: a browser fetches a few files at a time from one host.
-    loadSounds(names.filter((n) => n.endsWith('.wav'))).then(() => { soundsReady = true; });
+    // Only now: a browser fetches a few files at a time from one host. The
+    // start card waits for them a few seconds at most: sound is not worth
+    // a game that never starts.
+    const loading = loadSounds(names.filter((n) => n.endsWith('.wav')));
+    Promise.race([loading, new Promise((r) => setTimeout(r, 3000))]).then(() => { soundsReady = true; });
     return new Map(files.map((n, i) => [n, bytes[i]]));
   }
 
