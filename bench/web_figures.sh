@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The web edition's figures side by side in one run, for the issue note:
+# The web edition's figures side by side in one run:
 # the won game replayed by the native and the node runner (CPU, times faster
 # than real time, their ratio), the page's time to its first frame and the
 # bytes a player downloads (gzipped), and the CPU while diving with Space

@@ -15,7 +15,7 @@ TEST(WebData, PicturesAndTextTablesReadBackAsWritten) {
     Picture p(5, 3, kBlue);
     p.Row(1)[2] = kRed;   // runs that cross rows, and a lone pixel
     p.Row(2)[4] = 0x123456;
-    const Picture back = DecodePicture(EncodePicture(p), "p");
+    const Picture back = DecodePicture(EncodePicture(p), "p", 5, 3);
     ASSERT_EQ(back.Width(), 5);
     ASSERT_EQ(back.Height(), 3);
     EXPECT_EQ(back.Pixels(), p.Pixels());
@@ -42,7 +42,7 @@ TEST(WebData, BrokenFilesAreRefusedNamingTheFile) {
     std::string wide = picture;
     wide[5] = 0x7F;  // a width of over eight million
     std::string overrun = "ZPIC";
-    overrun += std::string("\x01\0\0\0\x01\0\0\0\0\0\0\0\x02", 13);  // 1 x 1, a run of 2
+    overrun += std::string("\x04\0\0\0\x04\0\0\0\0\0\0\0\x11", 13);  // 4 x 4, a run of 17
     const std::string table = EncodeTextTable(TextTable{{{{Face::Mincho, 24, "a"}, Bitmap(2, 1, {1, 2})}}, {}});
     std::string badFace = table;
     badFace[12] = 9;
@@ -56,6 +56,7 @@ TEST(WebData, BrokenFilesAreRefusedNamingTheFile) {
         {"a text table as a picture", table, false, "not a file of this kind"},
         {"cut short", picture.substr(0, picture.size() - 2), false, "cut short"},
         {"too wide", wide, false, "over the limit"},
+        {"another size", EncodePicture(Picture(4, 5, kWhite)), false, "4 x 5, not 4 x 4"},
         {"a run past the end", overrun, false, "past the end"},
         {"bytes after the end", picture + "x", false, "bytes after"},
         {"an unknown face", badFace, true, "unknown face"},
@@ -64,7 +65,7 @@ TEST(WebData, BrokenFilesAreRefusedNamingTheFile) {
     for (const auto& c : cases) {
         try {
             if (c.isTable) DecodeTextTable(c.bytes, "data/x");
-            else DecodePicture(c.bytes, "data/x");
+            else DecodePicture(c.bytes, "data/x", 4, 4);
             ADD_FAILURE() << c.what << ": accepted";
         } catch (const StartupError& e) {
             const std::string message = e.what();

@@ -108,11 +108,15 @@ std::string EncodePicture(const Picture& picture) {
     return out;
 }
 
-Picture DecodePicture(const std::string& bytes, const std::string& what) {
+Picture DecodePicture(const std::string& bytes, const std::string& what, int width, int height) {
     Reader in(bytes, what);
     in.Magic("ZPIC");
     const int w = Side(in, kMaxWebPictureSide, "width");
     const int h = Side(in, kMaxWebPictureSide, "height");
+    if (w != width || h != height) {
+        in.Fail(std::to_string(w) + " x " + std::to_string(h) + ", not " + std::to_string(width) + " x " +
+                std::to_string(height));
+    }
     Picture picture(w, h);
     // Runs cross rows: the pixels lie one row after another.
     std::vector<Colour> pixels(static_cast<std::size_t>(w) * h);
@@ -202,13 +206,7 @@ Pictures LoadWebPictures(const std::string& dataDir) {
         for (const SheetLayout& l : PictureTable()) {
             if (file != l.file) continue;
             const std::string path = dataDir + "/" + WebPictureFile(file);
-            Picture p = DecodePicture(ReadDataFile(path), path);
-            if (p.Width() != l.width || p.Height() != l.height) {
-                throw StartupError("data file " + path + ": " + std::to_string(p.Width()) + " x " +
-                                   std::to_string(p.Height()) + ", not " + std::to_string(l.width) +
-                                   " x " + std::to_string(l.height));
-            }
-            return p;
+            return DecodePicture(ReadDataFile(path), path, l.width, l.height);
         }
         throw StartupError("picture " + file + ": not one of the game's pictures");
     });

@@ -20,8 +20,9 @@ constexpr std::size_t kMaxWebDataBytes = 64u << 20;
 
 // A picture as runs of equal pixels: "ZPIC", width, height, then (pixel, count) runs.
 std::string EncodePicture(const Picture& picture);
-// Throws StartupError naming `what` when the bytes are not such a picture.
-Picture DecodePicture(const std::string& bytes, const std::string& what);
+// Throws StartupError naming `what` when the bytes are not such a picture,
+// or not one of width x height: the size is checked before any pixel is.
+Picture DecodePicture(const std::string& bytes, const std::string& what, int width, int height);
 
 // Every line of text the game can draw, with the line skip of each face and size.
 struct TextTable {
