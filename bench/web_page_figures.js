@@ -1,0 +1,100 @@
+// The page's own figures for bench/web_figures.sh: the time from navigation
+// to the first frame (cold: a fresh profile, no cache) and the CPU of all
+// Chromium's processes while the dive runs with Space mashed.
+//   node web_page_figures.js URL SECONDS
+'use strict';
+const puppeteer = require('puppeteer-core');
+const fs = require('fs');
+
+const [url, seconds] = [process.argv[2], Number(process.argv[3] || 10)];
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+const ticksPerSecond = 100;  // the kernel's clock ticks, as /proc counts CPU time
+
+// CPU seconds so far of each process below this one (itself included),
+// with Chromium's process type (--type=renderer, gpu-process, ...).
+function treeCpu(root) {
+  const children = new Map();
+  const cpu = new Map();
+  for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const parent = Number(fields[1]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push(Number(pid));
+      cpu.set(Number(pid), (Number(fields[11]) + Number(fields[12])) / ticksPerSecond);
+    } catch (e) { /* gone meanwhile */ }
+  }
+  const found = new Map();
+  const walk = (pid) => {
+    let type = 'browser';
+    try {
+      const m = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').match(/--type=([a-z-]+)/);
+      if (m) type = m[1];
+    } catch (e) { /* gone */ }
+    found.set(pid, { type, cpu: cpu.get(pid) || 0 });
+    for (const c of children.get(pid) || []) walk(c);
+  };
+  walk(root);
+  return found;
+}
+
+// The CPU each process type spent between two looks (processes gone by the
+// second look are left out: the closed pages of the first figure).
+function cpuBetween(before, after) {
+  const byType = new Map();
+  for (const [pid, { type, cpu }] of after) {
+    byType.set(type, (byType.get(type) || 0) + cpu - (before.has(pid) ? before.get(pid).cpu : 0));
+  }
+  return byType;
+}
+
+(async () => {
+  const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'] });
+  const firstFrames = [], dataTimes = [];
+  for (let i = 0; i < 5; ++i) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setCacheEnabled(false);
+    await page.goto(url);
+    await page.waitForFunction(() => performance.getEntriesByName('zelpha-first-frame').length, { polling: 10 });
+    firstFrames.push(await page.evaluate(() => performance.getEntriesByName('zelpha-first-frame')[0].startTime));
+    dataTimes.push(await page.evaluate(() => performance.getEntriesByName('zelpha-data')[0].startTime));
+    await context.close();
+  }
+  console.log(`page first frame ms (cold, 5 runs): ${firstFrames.map(Math.round).join(' ')}` +
+    ` (the data in place at ${dataTimes.map(Math.round).join(' ')})`);
+
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1400, height: 1000 });
+  await page.goto(url);
+  await page.bringToFront();  // a page in the background gets no animation frames
+  const state = () => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._zelpha_state())));
+  await page.waitForFunction(() => performance.getEntriesByName('zelpha-first-frame').length, { polling: 50 });
+  await pause(300);
+  // Clicks through the start card, the opening and the intro into the dive.
+  for (let i = 0; i < 100; ++i) {
+    const s = await page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._zelpha_state())));
+    if (s && s.timer === 1) break;
+    await page.mouse.click(700, 500);
+    await pause(500);
+  }
+  const pid = browser.process().pid;
+  const cpu0 = treeCpu(pid), t0 = Date.now(), s0 = await state();
+  while (Date.now() - t0 < seconds * 1000) {
+    await page.keyboard.down('Space');
+    await pause(40);
+    await page.keyboard.up('Space');
+    await pause(40);
+  }
+  const cpu1 = treeCpu(pid), t1 = Date.now(), s1 = await state();
+  const byType = cpuBetween(cpu0, cpu1);
+  const total = [...byType.values()].reduce((a, b) => a + b, 0);
+  const wall = (t1 - t0) / 1000;
+  console.log(`page diving: ${(total / wall * 100).toFixed(1)} % of a core over ${wall.toFixed(1)} s ` +
+    `(all Chromium processes), ${((s1.ticks - s0.ticks) / wall).toFixed(1)} ticks a second, ` +
+    `${s0.Distance} to ${s1.Distance} m; by process: ` +
+    [...byType].map(([t, c]) => `${t} ${(c / wall * 100).toFixed(1)} %`).join(', '));
+  await browser.close();
+})();

@@ -1,0 +1,19 @@
+# Sourced by ./play-web and tests/web/run.sh: installs what the web edition
+# needs from Debian's packages, makes its data with the native build (build/)
+# and compiles it with emscripten into build-web/. Quick when nothing changed.
+. scripts/prepare.sh
+
+# Usage: prepare_web "PACKAGES..." [cmake --build arguments...]
+# The packages the web edition needs come first, then the extra ones given.
+prepare_web() {
+    # The native runner too: the web one is compared with it.
+    prepare "emscripten nodejs $1" --target zelpha_web_data zelpha-replay
+    shift
+    # emscripten's optimiser finds Debian's node modules only here.
+    export NODE_PATH=/usr/share/nodejs
+    if [ ! -f build-web/CMakeCache.txt ]; then
+        emcmake cmake -S web -B build-web -DZELPHA_WEB_DATA="$PWD/build/web-data" \
+            -DCMAKE_CXX_COMPILER_LAUNCHER=ccache --log-level=WARNING > /dev/null
+    fi
+    cmake --build build-web -j "$(nproc)" "$@"
+}

@@ -1,0 +1,50 @@
+// The game in a web page. The page (web/page/) fetched the data into /data
+// before this runs; what goes wrong here shows as one line in the page.
+#include <emscripten.h>
+
+#include <exception>
+#include <string>
+
+#include "platform/headless/state_fields.h"
+#include "platform/web/page/web_host.h"
+#include "platform/web/same_trig.h"
+#include "platform/web/table_text.h"
+
+EM_JS(void, ShowProblem, (const char* line), { ZelphaPage.problem(UTF8ToString(line)); });
+EM_JS(void, ShowEnded, (), { ZelphaPage.ended(); });
+
+namespace {
+WebHost* host = nullptr;
+std::string answer;  // kept until the next call, for the page to read
+}  // namespace
+
+// For the page's tests: the game's variables as the runner's `state` prints
+// them, and the journal of the game so far.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zelpha_state() {
+    answer = host && host->game() ? StateJson(*host->game()) : "null";
+    return answer.c_str();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zelpha_journal() {
+    answer = host ? host->Journal() : "";
+    return answer.c_str();
+}
+
+int main() {
+    try {
+        const std::string data = "/data";
+        LoadSameTrig(ReadDataFile(data + "/trig.bin"), "trig.bin");
+        TableText text(DecodeTextTable(ReadDataFile(data + "/text.bin"), "text.bin"));
+        Pictures pictures = LoadWebPictures(data);
+        WebHost web(text);
+        host = &web;
+        Game game(web, std::move(pictures));
+        web.StartCard(game.text);
+        game.Start();
+        web.Run(game);
+        ShowEnded();
+        return 0;
+    } catch (const std::exception& e) {  // a StartupError above all
+        ShowProblem(e.what());
+        return 1;
+    }
+}

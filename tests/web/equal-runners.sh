@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The web runner against the native one on whole games: every byte of state
+# and sound output and every pixel of every frame must be the same.
+#   tests/web/equal-runners.sh NATIVE_RUNNER WEB_RUNNER
+# Needs ImageMagick's compare.
+set -euo pipefail
+native=$1 web=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+for script in "$here"/won-game.txt "$here"/lost-game.txt; do
+    name=$(basename "$script" .txt)
+    for side in native web; do
+        mkdir -p "$work/$side"
+        sed "s#FRAMES/#$work/$side/$name-#" "$script" > "$work/$side/$name.script"
+    done
+    "$native" "$work/native/$name.script" > "$work/native/$name.out"
+    "$web" "$work/web/$name.script" > "$work/web/$name.out" 2> "$work/web/$name.err"
+    # A line missing from the text table is reported; a whole game has none.
+    if [ -s "$work/web/$name.err" ]; then
+        echo "$name: the web runner complained:"
+        head -c 2000 "$work/web/$name.err"
+        failed=1
+    fi
+    if ! cmp -s "$work/native/$name.out" "$work/web/$name.out"; then
+        echo "$name: the output differs (native <, web >):"
+        diff "$work/native/$name.out" "$work/web/$name.out" | head -c 2000
+        failed=1
+    fi
+    frames=0
+    for frame in "$work/native/$name"-*.png; do
+        other="$work/web/$(basename "$frame")"
+        differing=$(compare -metric AE "$frame" "$other" null: 2>&1 || true)
+        if [ "$differing" != 0 ]; then
+            echo "$name: $(basename "$frame"): $differing pixels differ"
+            failed=1
+        fi
+        frames=$((frames + 1))
+    done
+    echo "$name: $(wc -l < "$work/native/$name.out") lines of output and $frames frames compared"
+done
+exit $failed

@@ -1,0 +1,164 @@
+// The page in headless Chromium, once through: the start card, the opening
+// and skipping it, the dive at about 50 ticks a second, mashing moving the
+// diver, a frame of the canvas equal to the native runner's at the same
+// tick, Escape stopping the ticks with the question drawn, No resuming,
+// Yes ending, and no console error on the way.
+//   node page-check.js URL NATIVE_RUNNER
+// Needs puppeteer-core (NODE_PATH) and Debian's chromium; ImageMagick's compare.
+'use strict';
+const puppeteer = require('puppeteer-core');
+const { execFileSync, spawnSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const [url, native] = process.argv.slice(2);
+const problems = [];  // from the browser: console errors, failed requests
+let failed = false;
+const check = (ok, what) => {
+  console.log((ok ? 'ok   ' : 'FAIL ') + what);
+  if (!ok) failed = true;
+};
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+(async () => {
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: true,
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+  });
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zelpha-page-'));
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1400, height: 1000 });
+    page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+    page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
+    page.on('response', (r) => { if (!r.ok()) problems.push('HTTP ' + r.status() + ': ' + r.url()); });
+
+    const state = () => page.evaluate(() =>
+      JSON.parse(Module.UTF8ToString(Module._zelpha_state())));
+    const waitFor = (fn, arg, what) =>
+      page.waitForFunction(fn, { timeout: 20000, polling: 50 }, arg).then(() => true, () => {
+        check(false, what + ' (not within 20 s)');
+        return false;
+      });
+    const stateIs = (test, what) => waitFor((t) => {
+      if (!window.Module || !Module._zelpha_state) return false;
+      const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
+      return s !== null && new Function('s', 'return ' + t)(s);
+    }, test, what);
+    // The canvas's pixel (x, y) in game pixels, as [r, g, b].
+    const pixel = (x, y) => page.evaluate((x, y) => Array.from(
+      document.getElementById('screen').getContext('2d').getImageData(x, y, 1, 1).data.slice(0, 3)), x, y);
+
+    await page.goto(url);
+    // The start card: drawn, and the game not started until a key.
+    await waitFor(() => window.Module && Module._zelpha_state &&
+      document.getElementById('screen').getContext('2d').getImageData(0, 0, 650, 480).data.some((v, i) => i % 4 !== 3 && v > 0),
+      null, 'the start card is drawn');
+    // The largest whole scale that fits, following the window.
+    for (const [w, h, width] of [[1400, 1000, '1300px'], [1299, 1000, '650px'], [1300, 959, '650px'],
+                                 [1950, 1440, '1950px'], [500, 300, '650px']]) {
+      await page.setViewport({ width: w, height: h });
+      // The resize event has reached the page by its next frame.
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      const shown = await page.evaluate(() => document.getElementById('screen').style.width);
+      check(shown === width, `a ${w} x ${h} window shows the canvas ${shown} wide`);
+    }
+    await page.setViewport({ width: 1400, height: 1000 });
+    await pause(300);
+    check((await page.evaluate(() => Module.UTF8ToString(Module._zelpha_state()))) === 'null',
+      'the start card waits for the player');
+
+    await page.keyboard.press('Space');
+    check(await stateIs('s.timer === 4 && s.ticks > 5', 'the opening runs after a key'), 'the opening runs after a key');
+    check(await waitFor(() => ZelphaPage.sounding > 0, null, 'the opening sounds'), "the opening picture's music plays");
+    await page.mouse.click(700, 500);
+    check(await stateIs('s.timer === 2', 'a click skips the opening'), 'a click skips the opening');
+    await page.mouse.click(700, 500);
+    check(await stateIs('s.timer === 1', 'a click skips the intro into the dive'), 'a click skips the intro into the dive');
+
+    // About 50 ticks a second of the page's own clock.
+    const t0 = await page.evaluate(() => [performance.now(), JSON.parse(Module.UTF8ToString(Module._zelpha_state())).ticks]);
+    await pause(1500);
+    const t1 = await page.evaluate(() => [performance.now(), JSON.parse(Module.UTF8ToString(Module._zelpha_state())).ticks]);
+    const rate = (t1[1] - t0[1]) / ((t1[0] - t0[0]) / 1000);
+    check(rate > 30 && rate < 60, `the dive runs at about 50 ticks a second (${rate.toFixed(1)})`);
+
+    const before = await state();
+    for (let i = 0; i < 25; ++i) {
+      await page.keyboard.down('Space');
+      await pause(30);
+      await page.keyboard.up('Space');
+      await pause(30);
+    }
+    const after = await state();
+    check(after.Distance > before.Distance || after.DiverSpeedX > 0,
+      `mashing moves the diver (${before.Distance} m, then ${after.Distance} m)`);
+
+    // The canvas and the journal read in one turn, between two frames.
+    const [png, journal, ticks] = await page.evaluate(() => [
+      document.getElementById('screen').toDataURL('image/png'),
+      Module.UTF8ToString(Module._zelpha_journal()),
+      JSON.parse(Module.UTF8ToString(Module._zelpha_state())).ticks]);
+    fs.writeFileSync(path.join(work, 'page.png'), Buffer.from(png.split(',')[1], 'base64'));
+    fs.writeFileSync(path.join(work, 'journal.txt'), journal + `frame ${work}/native.png\n`);
+    execFileSync(native, [path.join(work, 'journal.txt')]);
+    // compare prints the count of differing pixels on standard error.
+    const differing = spawnSync('compare', ['-metric', 'AE', path.join(work, 'page.png'),
+      path.join(work, 'native.png'), 'null:']).stderr.toString();
+    check(differing.trim() === '0', `the canvas at tick ${ticks} equals the native runner's frame (${differing.trim()} pixels differ)`);
+
+    // Escape: the question over the picture, and no ticks while it is open.
+    await page.keyboard.press('Escape');
+    await pause(300);
+    const asked = (await state()).ticks;
+    await pause(500);
+    check((await state()).ticks === asked, 'the ticks stop while the question is open');
+    const bar = await pixel(209 + 100, 184 + 10);
+    check(bar.join() === '10,36,106', `the question is drawn in the canvas (title bar ${bar})`);
+    await page.keyboard.press('KeyN');
+    check(await stateIs(`s.ticks > ${asked + 10}`, 'No resumes the game'), 'No resumes the game');
+
+    await page.keyboard.press('Escape');
+    await pause(300);
+    await page.keyboard.press('KeyY');
+    check(await waitFor(() => {
+      const line = document.getElementById('line');
+      return !line.hidden && line.textContent.includes('終了しました');
+    }, null, 'Yes ends the game'), 'Yes ends the game and the page says so');
+    check(problems.length === 0, 'no console errors, no failed requests' +
+      problems.map((p) => '\n     ' + p).join(''));
+
+    // Faults: each shows one line in the page, never a blank black page.
+    const faults = [
+      ['a missing data file', (p) => p.on('request', (r) =>
+        r.url().endsWith('/data/text.bin') ? r.respond({ status: 404, body: '' }) : r.continue())],
+      ['a broken data file', (p) => p.on('request', (r) =>
+        r.url().endsWith('/data/cap.zpic') ? r.respond({ status: 200, body: 'ZPIC\x01' }) : r.continue())],
+      ['a browser without WebAssembly', (p) => {
+        p.on('request', (r) => r.continue());
+        return p.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+      }],
+    ];
+    for (const [what, arrange] of faults) {
+      const p = await browser.newPage();
+      await p.setRequestInterception(true);
+      await arrange(p);
+      await p.goto(url);
+      const shown = await p.waitForFunction(() => {
+        const line = document.getElementById('line');
+        return !line.hidden && line.textContent;
+      }, { timeout: 20000, polling: 50 }).then((h) => h.jsonValue(), () => '');
+      check(shown.startsWith('ゲームを始められません'), `${what} shows one line: ${shown}`);
+      await p.close();
+    }
+  } finally {
+    await browser.close();
+    if (!process.env.KEEP) fs.rmSync(work, { recursive: true, force: true });
+  }
+  process.exit(failed ? 1 : 0);
+})().catch((e) => {
+  console.log('FAIL ' + e.stack);
+  process.exit(1);
+});

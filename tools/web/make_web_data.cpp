@@ -1,0 +1,313 @@
+// make-web-data: the web edition's data, made by the native build.
+//   make-web-data OUT_DIR ASSETS_DIR SOURCE...
+// Writes OUT_DIR/text.bin, every line the game can draw rasterised by the
+// desktop's own fonts, OUT_DIR/trig.bin, the C library's sin and cos for
+// every angle the game used, OUT_DIR/NAME.zpic for every picture, the
+// sounds as they are and files.txt, the list of them all. The lines
+// are the string literals of the given sources at every size the game
+// writes in, and the distance line for every metre a dive can reach. Then it
+// plays whole games with the desktop's rasteriser and fails, naming the
+// line, when the game drew one that the table lacks.
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "../../tests/mashing_player.h"
+#include "display/display.h"
+#include "platform/headless/replay.h"
+#include "platform/media/files.h"
+#include "platform/media/fonts.h"
+#include "platform/media/png.h"
+#include "platform/web/web_data.h"
+
+namespace fs = std::filesystem;
+
+// Every sin and cos the game asks while whole games are played, with the C
+// library's answer: the web builds answer from this table, bit for bit.
+namespace {
+bool recordingTrig = false;
+std::map<std::pair<bool, std::uint64_t>, TrigValue> trig;
+
+double Noted(bool sine, double x, double result) {
+    if (recordingTrig) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        trig[{sine, bits}] = TrigValue{sine, x, result};
+    }
+    return result;
+}
+
+using Fn = double (*)(double);
+Fn Real(const char* name) { return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name)); }
+}  // namespace
+
+// They stand in for the C library's in this program, passing its answers on.
+extern "C" double cos(double x) {
+    static const Fn real = Real("cos");
+    return Noted(false, x, real(x));
+}
+extern "C" double sin(double x) {
+    static const Fn real = Real("sin");
+    return Noted(true, x, real(x));
+}
+
+namespace {
+
+// The sizes the game writes in: the scenes' 13.5 points, the play picture's
+// 18, the game over's 64 (all Mincho) and the window's own 9 points (Gothic).
+const std::pair<Face, double> kSizes[] = {
+    {Face::Mincho, 13.5}, {Face::Mincho, 18}, {Face::Mincho, 64}, {Face::Gothic, 9}};
+// The sizes a source's lines are drawn in: every text at the play
+// picture's sizes; the large one only where a source sets it, the window's
+// own font only where a source writes on the window or asks the question.
+std::vector<std::pair<Face, double>> SizesIn(const std::string& path, const std::string& source) {
+    std::vector<std::pair<Face, double>> sizes{{Face::Mincho, 13.5}, {Face::Mincho, 18}};
+    if (source.find("SetFontSize(64)") != std::string::npos) sizes.push_back({Face::Mincho, 64});
+    if (source.find("WriteOnWindow(") != std::string::npos || path.find("platform/dialog/") != std::string::npos) {
+        sizes.push_back({Face::Gothic, 9});
+    }
+    return sizes;
+}
+
+// The dive ends at the chest, a little past 510 metres; this leaves room.
+constexpr int kMaxMetres = 600;
+
+// The string literals of a C++ source, adjacent ones joined, comments and
+// #include lines skipped.
+std::vector<std::string> Literals(const std::string& src) {
+    std::vector<std::string> out;
+    std::string current;
+    bool joining = false;
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        const char c = src[i];
+        if (c == '/' && i + 1 < src.size() && src[i + 1] == '/') {
+            i = src.find('\n', i);
+            if (i == std::string::npos) break;
+            continue;
+        }
+        if (c == '/' && i + 1 < src.size() && src[i + 1] == '*') {
+            i = src.find("*/", i + 2);
+            if (i == std::string::npos) break;
+            ++i;
+            continue;
+        }
+        if (c == '#' && src.compare(i, 8, "#include") == 0) {
+            i = src.find('\n', i);
+            if (i == std::string::npos) break;
+            continue;
+        }
+        if (c == '\'') {  // a character literal, perhaps '"'
+            for (++i; i < src.size() && src[i] != '\''; ++i) {
+                if (src[i] == '\\') ++i;
+            }
+            continue;
+        }
+        if (c == '"') {
+            if (!joining) current.clear();
+            for (++i; i < src.size() && src[i] != '"'; ++i) {
+                if (src[i] == '\\' && i + 1 < src.size()) {
+                    ++i;
+                    current += src[i] == 'n' ? '\n' : src[i] == 't' ? '\t' : src[i];
+                } else {
+                    current += src[i];
+                }
+            }
+            // Joined with the next literal when only blanks lie between.
+            std::size_t next = src.find_first_not_of(" \t\r\n", i + 1);
+            joining = next != std::string::npos && src[next] == '"';
+            if (!joining) out.push_back(current);
+            continue;
+        }
+    }
+    return out;
+}
+
+// A line worth drawing: some text, no control character.
+bool Drawable(const std::string& s) {
+    if (s.empty()) return false;
+    for (unsigned char c : s) {
+        if (c < 0x20) return false;
+    }
+    return true;
+}
+
+// The desktop's rasteriser, noting every line asked of it.
+class Recording : public TextRasterizer {
+public:
+    explicit Recording(TextRasterizer& real) : real_(real) {}
+    TextBitmap Render(Face face, int pixelSize, const std::string& utf8) override {
+        asked.insert({face, pixelSize, utf8});
+        return real_.Render(face, pixelSize, utf8);
+    }
+    int LineSkip(Face face, int pixelSize) override {
+        skips.insert({face, pixelSize});
+        return real_.LineSkip(face, pixelSize);
+    }
+    std::set<TextTable::Key> asked;
+    std::set<std::pair<Face, int>> skips;
+
+private:
+    TextRasterizer& real_;
+};
+
+void Play(Replay& replay, const std::string& script) {
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string problem = replay.Execute(line);
+        if (!problem.empty()) throw std::runtime_error("checking game: " + problem);
+    }
+}
+
+// Whole games: one won by mashing to the cast roll's end; one lost, through
+// the failure scene and the game over, restarted, quit.
+void PlayEverything(const fs::path& assets, Recording& text) {
+    {
+        std::ostringstream out;
+        Replay won(LoadGamePictures(assets), text, out);
+        test::MashingPlayer player;
+        Game& g = won.game();
+        for (int t = 0; t < 20000 && !g.Ended(); ++t) {
+            if (g.Runs(Timer1)) Play(won, player.Act(g.state));
+            Play(won, "tick");
+        }
+        if (!g.Ended()) throw std::runtime_error("checking game: the won game did not end");
+    }
+    std::ostringstream out;
+    Replay lost(LoadGamePictures(assets), text, out);
+    Play(lost, "tick 400\nclick\ntick 400\nset Stamina 0\ntick 2000\nclose\ntick 5\n"
+               "down return\nup return\ntick 400\nclick\ntick 100\n");
+    Play(lost, "set Stamina 0\ntick 2000\ndown escape\nup escape\ntick\n");
+}
+
+// Lines outside the table are composed of pieces; these are the lines where
+// that could matter: the cast roll's date for every day of a few decades and
+// distances far beyond the chest. One that differs from the rasteriser's
+// own by a pixel fails the build.
+void ProveComposition(const TextTable& table, TextRasterizer& ttf) {
+    std::vector<std::pair<int, std::string>> lines;
+    const std::string indent = "　　　　　　　　　　　　　";  // the cast roll's, before the date
+    for (int y = 2020; y <= 2060; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+            for (int d = 1; d <= 31; ++d) {
+                char date[16];
+                std::snprintf(date, sizeof date, "%02d-%02d-%04d", m, d, y);
+                lines.push_back({PointsToPixels(18), indent + date});
+            }
+        }
+    }
+    for (int metres = kMaxMetres + 1; metres <= 100000; metres += metres < 2000 ? 1 : 97) {
+        for (double points : {13.5, 18.0}) lines.push_back({PointsToPixels(points), DistanceText(metres)});
+    }
+    for (const auto& [px, line] : lines) {
+        TextBitmap composed;
+        if (!ComposeLine(table, Face::Mincho, px, line, composed)) {
+            throw std::runtime_error("cannot compose \"" + line + "\" from the table's pieces");
+        }
+        const TextBitmap real = ttf.Render(Face::Mincho, px, line);
+        if (real.width != composed.width || real.height != composed.height || real.coverage != composed.coverage) {
+            throw std::runtime_error("\"" + line + "\" composed of pieces differs from the rasteriser's (" +
+                                     std::to_string(composed.width) + " x " + std::to_string(composed.height) +
+                                     " against " + std::to_string(real.width) + " x " +
+                                     std::to_string(real.height) + ")");
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::cerr << "usage: make-web-data OUT_DIR ASSETS_DIR SOURCE...\n";
+        return 2;
+    }
+    try {
+        const fs::path outDir = argv[1], assets = argv[2];
+        fs::create_directories(outDir);
+        TtfText ttf;
+
+        TextTable table;
+        for (const auto& [face, points] : kSizes) {
+            const int px = PointsToPixels(points);
+            table.skips[{face, px}] = ttf.LineSkip(face, px);
+        }
+        for (int i = 3; i < argc; ++i) {
+            const std::string source = ReadDataFile(argv[i]);
+            for (const auto& [face, points] : SizesIn(argv[i], source)) {
+                const int px = PointsToPixels(points);
+                for (const std::string& s : Literals(source)) {
+                    if (Drawable(s)) table.lines[{face, px, s}] = ttf.Render(face, px, s);
+                }
+            }
+        }
+        // The status is drawn in whatever size the scene before left: 13.5 or 18 points.
+        for (double points : {13.5, 18.0}) {
+            const int px = PointsToPixels(points);
+            for (int m = 0; m <= kMaxMetres; ++m) {
+                const std::string s = DistanceText(m);
+                table.lines[{Face::Mincho, px, s}] = ttf.Render(Face::Mincho, px, s);
+            }
+        }
+
+        for (const auto& [face, points] : kSizes) {
+            const int px = PointsToPixels(points);
+            for (const char* piece : kComposablePieces) table.lines[{face, px, piece}] = ttf.Render(face, px, piece);
+        }
+        ProveComposition(table, ttf);
+
+        Recording recording(ttf);
+        recordingTrig = true;
+        PlayEverything(assets, recording);
+        recordingTrig = false;
+        if (trig.empty()) throw std::runtime_error("whole games played and no sin or cos seen: is the table still needed?");
+        int missing = 0;
+        for (const auto& key : recording.asked) {
+            TextBitmap composed;
+            if (!table.lines.count(key) &&
+                !ComposeLine(table, std::get<0>(key), std::get<1>(key), std::get<2>(key), composed)) {
+                std::cerr << "make-web-data: the game drew \"" << std::get<2>(key) << "\" at "
+                          << std::get<1>(key) << " px, which no source text gives\n";
+                ++missing;
+            }
+        }
+        for (const auto& key : recording.skips) {
+            if (!table.skips.count(key)) {
+                std::cerr << "make-web-data: the game asked the line skip at " << key.second
+                          << " px, a size not in the table\n";
+                ++missing;
+            }
+        }
+        if (missing) return 1;
+
+        // files.txt lists what the page fetches: the pictures, the tables, the sounds as they are.
+        std::ofstream list(outDir / "files.txt");
+        for (const SheetLayout& l : PictureTable()) {
+            const Picture p = LoadPng(assets / l.file, l.width, l.height);
+            std::ofstream(outDir / WebPictureFile(l.file), std::ios::binary) << EncodePicture(p);
+            list << WebPictureFile(l.file) << "\n";
+        }
+        for (const auto& entry : fs::directory_iterator(assets)) {
+            if (entry.path().extension() != ".wav") continue;
+            fs::copy_file(entry.path(), outDir / entry.path().filename(), fs::copy_options::overwrite_existing);
+            list << entry.path().filename().string() << "\n";
+        }
+        list << "trig.bin\ntext.bin\n";
+        if (!list.flush()) throw std::runtime_error("cannot write " + (outDir / "files.txt").string());
+        std::vector<TrigValue> trigValues;
+        for (const auto& [key, value] : trig) trigValues.push_back(value);
+        std::ofstream(outDir / "trig.bin", std::ios::binary) << EncodeTrigTable(trigValues);
+        std::ofstream text(outDir / "text.bin", std::ios::binary);
+        text << EncodeTextTable(table);
+        if (!text.flush()) throw std::runtime_error("cannot write " + (outDir / "text.bin").string());
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "make-web-data: " << e.what() << "\n";
+        return 1;
+    }
+}

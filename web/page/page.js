@@ -1,0 +1,208 @@
+// The page around the game: it fetches the data, loads zelpha.js, and
+// serves the WebAssembly host (src/platform/web/page/web_host.cpp) its
+// canvas, sounds, keys, clicks and frames. Handlers only queue events; the
+// game takes them in its own loop.
+'use strict';
+
+var ZelphaPage = (function () {
+  const kWidth = 650, kHeight = 480;
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d');
+  const line = document.getElementById('line');
+  const events = [];
+  const sounds = new Map();  // file name -> AudioBuffer
+  let audio = null, playing = null;
+
+  function problem(text) {
+    line.textContent = 'ゲームを始められません：' + text;
+    line.hidden = false;
+  }
+
+  function ended() {
+    line.textContent = 'ゲームは終了しました。';
+    const again = document.createElement('button');
+    again.textContent = 'もう一度遊ぶ';
+    again.onclick = () => location.reload();
+    line.appendChild(document.createElement('br'));
+    line.appendChild(again);
+    line.hidden = false;
+  }
+
+  // The largest whole scale that fits the window, black around.
+  function fit() {
+    const scale = Math.max(1, Math.floor(Math.min(innerWidth / kWidth, innerHeight / kHeight)));
+    canvas.style.width = kWidth * scale + 'px';
+    canvas.style.height = kHeight * scale + 'px';
+  }
+  addEventListener('resize', fit);
+  fit();
+
+  // Browsers keep sound off until the player does something.
+  function wake() {
+    if (audio && audio.state === 'suspended') audio.resume();
+  }
+
+  // Space, Return and Escape carry the game's codes; any other key
+  // 0x10000 plus its key code.
+  function codeOf(e) {
+    if (e.key === ' ' || e.code === 'Space') return 32;
+    if (e.key === 'Enter') return 13;
+    if (e.key === 'Escape') return 27;
+    return 0x10000 + (e.keyCode || 0);
+  }
+  const kept = new Set([' ', 'Enter', 'Escape', 'Tab', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']);
+  addEventListener('keydown', (e) => {
+    if (e.ctrlKey || e.metaKey || e.altKey) return;  // the browser's own shortcuts
+    if (kept.has(e.key)) e.preventDefault();  // the page never scrolls
+    wake();
+    events.push([1, codeOf(e), e.repeat ? 1 : 0]);
+  });
+  addEventListener('keyup', (e) => {
+    if (e.ctrlKey || e.metaKey || e.altKey) return;
+    if (kept.has(e.key)) e.preventDefault();
+    events.push([2, codeOf(e), 0]);
+  });
+  // A click or a tap, in game pixels.
+  function at(e) {
+    const r = canvas.getBoundingClientRect();
+    return [Math.floor((e.clientX - r.left) * kWidth / r.width),
+            Math.floor((e.clientY - r.top) * kHeight / r.height)];
+  }
+  canvas.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0) return;
+    e.preventDefault();
+    wake();
+    events.push([3, ...at(e)]);
+  });
+  canvas.addEventListener('pointerup', (e) => {
+    if (e.button !== 0) return;
+    events.push([4, ...at(e)]);
+  });
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  // The start card waits with its events until the sounds are ready.
+  function takeEvent(out, starting) {
+    if (starting && !soundsReady) return 0;
+    const e = events.shift();
+    if (!e) return 0;
+    Module.HEAP32[out >> 2] = e[1];
+    Module.HEAP32[(out >> 2) + 1] = e[2];
+    return e[0];
+  }
+
+  function nextFrame() {
+    return new Promise((resolve) => requestAnimationFrame(resolve));
+  }
+
+  function putPixels(rgba, width, height, x, y, w, h) {
+    // How long the page took to show something: see the README's figures.
+    if (!performance.getEntriesByName('zelpha-first-frame').length) performance.mark('zelpha-first-frame');
+    const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, rgba, width * height * 4);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0, x, y, w, h);
+  }
+
+  // One sound at a time: every request cuts off what plays. Returns its
+  // length in seconds (0 for a sound we do not have: silence).
+  function play(name, loop) {
+    if (playing) {
+      playing.onended = null;
+      try { playing.stop(); } catch (e) { /* already ended */ }
+      playing = null;
+    }
+    const buffer = sounds.get(name);
+    if (!audio || !buffer) return 0;
+    const source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.loop = loop;
+    source.connect(audio.destination);
+    source.start();
+    playing = source;
+    source.onended = () => { if (playing === source) playing = null; };
+    return buffer.duration;
+  }
+
+  function soundEnded(seconds) {
+    return new Promise((resolve) => {
+      const source = playing;
+      const timer = setTimeout(resolve, seconds * 1000);
+      if (source) source.addEventListener('ended', () => { clearTimeout(timer); resolve(); });
+      else { clearTimeout(timer); resolve(); }
+    });
+  }
+
+  async function fetchBytes(name) {
+    let response;
+    try {
+      response = await fetch('data/' + name);
+    } catch (e) {
+      throw new Error('data/' + name + ' を読み込めません（' + e.message + '）');
+    }
+    if (!response.ok) throw new Error('data/' + name + ' を読み込めません（HTTP ' + response.status + '）');
+    return new Uint8Array(await response.arrayBuffer());
+  }
+
+  // What the program reads (pictures and tables) comes first; the sounds
+  // load and decode meanwhile, and the start card takes no key before
+  // they are ready, so the opening's music is never missed.
+  let soundsReady = false;
+  async function fetchData() {
+    const list = new TextDecoder().decode(await fetchBytes('files.txt'));
+    const names = list.split('\n').filter((n) => n);
+    const files = names.filter((n) => !n.endsWith('.wav'));
+    const bytes = await Promise.all(files.map(fetchBytes));
+    // Only now: a browser fetches a few files at a time from one host. The
+    // start card waits for them a few seconds at most: sound is not worth
+    // a game that never starts.
+    const loading = loadSounds(names.filter((n) => n.endsWith('.wav')));
+    Promise.race([loading, new Promise((r) => setTimeout(r, 3000))]).then(() => { soundsReady = true; });
+    return new Map(files.map((n, i) => [n, bytes[i]]));
+  }
+
+  // A sound that cannot be fetched or decoded is silence, as on the desktop.
+  async function loadSounds(names) {
+    await Promise.all(names.map(async (name) => {
+      try {
+        const bytes = await fetchBytes(name);
+        if (audio) sounds.set(name, await audio.decodeAudioData(bytes.buffer));
+      } catch (e) {
+        console.warn('zelpha: no sound ' + name + ': ' + e.message);
+      }
+    }));
+  }
+
+  // The data and the program load side by side; the program starts once
+  // the data lies in its file system.
+  function start() {
+    if (typeof WebAssembly !== 'object') {
+      problem('このブラウザは WebAssembly に対応していません。');
+      return;
+    }
+    const data = fetchData();
+    window.Module = {
+      preRun: [() => {
+        Module.addRunDependency('data');
+        data.then((files) => {
+          Module.FS.mkdir('/data');
+          for (const [name, bytes] of files) Module.FS.writeFile('/data/' + name, bytes);
+          Module.removeRunDependency('data');
+          performance.mark('zelpha-data');
+        }, (e) => problem(e.message));
+      }],
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onAbort: (what) => problem('内部エラー（' + what + '）'),
+    };
+    const script = document.createElement('script');
+    script.src = 'zelpha.js';
+    script.onerror = () => problem('zelpha.js を読み込めません。');
+    document.body.appendChild(script);
+    // Opening the audio device can take a while: after the requests are out.
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    if (AudioContext) audio = new AudioContext();
+  }
+  start();
+
+  return { problem, ended, takeEvent, nextFrame, putPixels, play, soundEnded,
+           // The sound playing now, for the page's tests.
+           get sounding() { return playing && playing.buffer ? playing.buffer.duration : 0; } };
+})();
