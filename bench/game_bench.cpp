@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/flow.h"
 #include "dive/slots.h"
 #include "mashing_player.h"
 #include "floor.h"
@@ -46,7 +47,7 @@ public:
         g.state = kept_;
         g.WaveAngle = wave_;
         g.ScrollCarry = carry_;
-        g.Tick();
+        flow::Tick(g);
         replay_.host().sounds.clear();
     }
 

@@ -93,8 +93,7 @@ TEST(EndOfDive, DiveGoesOnShortOfEitherEnd) {
     EnterDive(run);
     Game& g = run.game();
     const std::size_t before = run.host().sounds.size();
-    run.Do("set ShipApproach 312\nset TreasureState 1\nset DiverY 200\n");
-    CheckEndOfDive(g);
+    run.Do("set ShipApproach 312\nset TreasureState 1\nset DiverY 200\ntick\n");
     EXPECT_TRUE(g.Runs(Timer1));
     EXPECT_FALSE(g.Runs(Timer2));
     EXPECT_EQ(run.host().sounds.size(), before);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "flow/flow.h"
 #include "platform/dialog/quit_dialog.h"
 #include "platform/sdl/sdl_host.h"
 #include "support.h"
@@ -129,7 +130,7 @@ TEST(PadWindow, StartAsksTheQuestionAndThePadAnswersIt) {
         }
         pad->Button(SDL_CONTROLLER_BUTTON_A, true);  // はい, the default: the game ends
     });
-    game.Start();
+    flow::Start(game);
     const int status = host.Run(game);
     player.join();
     pad.reset();

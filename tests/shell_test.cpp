@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "flow/flow.h"
 #include "platform/media/png.h"
 #include "support.h"
 
@@ -252,7 +253,7 @@ TEST(Window, PresentCentresAcrossTheClientAndResizeBlanks) {
 TEST(Window, SizedCentredAndDrawnIntoByTheOuterSize) {
     FramedHost host;
     Game g(host, test::GamePictures());
-    g.Start();
+    flow::Start(g);
     EXPECT_EQ(host.metrics.outerWidth, 658);
     EXPECT_EQ(host.metrics.outerHeight, 510);
     EXPECT_EQ(host.left, 354);  // (1367 - 658) / 2 = 354.5

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "flow/flow.h"
 #include "platform/dialog/quit_dialog.h"
 #include "platform/sdl/sdl_host.h"
 #include "support.h"
@@ -365,7 +366,7 @@ pid_t StartHost(const std::string& display, const fs::path& cwd,
         TtfText text;
         SdlHost host(text, assets);
         Game g(host, std::move(pictures));
-        g.Start();
+        flow::Start(g);
         setup(g);
         host.Run(g);
         const char done = 1;
@@ -425,10 +426,10 @@ void OneTickFromTheRescue(Game& g) {
     Rect mask = boat.Cell(0);
     mask.y += boat.layout->maskRow;
     boat.picture.FillRect(mask, kBlack);
-    g.MouseDown();
-    g.Tick();  // the opening ends
-    g.MouseDown();
-    g.Tick();  // and the intro: the dive begins
+    flow::MouseDown(g);
+    flow::Tick(g);  // the opening ends
+    flow::MouseDown(g);
+    flow::Tick(g);  // and the intro: the dive begins
     g.state.ShipApproach = 312;
     g.state.Stamina = 0;
     g.state.DiverY = 0;
@@ -507,8 +508,7 @@ TEST(HostWindow, CastRollEndsOnItsAllBlackFrame) {
     const pid_t child = StartHost(
         xvfb.Display(), scratch.dir,
         [](Game& g) {
-            for (int t = Timer1; t <= Timer5; ++t) g.StopTimer(static_cast<Timer>(t));
-            g.StartTimer(Timer3);
+            flow::RunTimer(g, Timer3);
             g.off.SetBackColour(kBlack);
             g.state.SceneTick = 719;
         },

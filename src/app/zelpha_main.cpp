@@ -2,6 +2,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "flow/flow.h"
 #include "platform/media/files.h"
 #include "platform/media/fonts.h"
 #include "platform/sdl/sdl_host.h"
@@ -17,7 +18,7 @@ int main() {
         TtfText text;
         SdlHost host(text, assets);
         Game game(host, std::move(pictures));
-        game.Start();
+        flow::Start(game);
         return host.Run(game);
     } catch (const std::exception& e) {  // a StartupError above all
         std::cerr << "zelpha: " << e.what() << std::endl;

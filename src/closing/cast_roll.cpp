@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kLastTick = 720;
-
 using PickSheet = const Sheet& (*)(const Pictures&);
 
 // What an entry shows beside its text, placed from the anchor, slot 1.
@@ -174,9 +172,4 @@ void StepCastRoll(Game& g) {
     }
     if (Dissolves(s.SceneTick)) Veil(g);
     g.Present();
-
-    if (s.SceneTick == kLastTick) {
-        g.host.Play("\\Z_stop.wav", PlayMode::Once);
-        g.EndProgram();
-    }
 }

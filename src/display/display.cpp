@@ -16,7 +16,4 @@ void DrawDive(Game& g) {
     DrawOxygenWarning(g);
     DrawBubbles(g);
     g.PresentAndClear();
-    CheckEndOfDive(g);
-    // Last, so that no frame covers it; the window keeps nothing, so every frame writes it.
-    WriteQuitReminder(g);
 }

@@ -5,7 +5,7 @@
 
 class Game;
 
-// Composes and presents one dive frame, then checks for the end of the dive.
+// Composes and presents one dive frame; off is clear again afterwards.
 void DrawDive(Game& g);
 
 // --- the layers DrawDive is made of, in the order it calls them ---
@@ -24,9 +24,9 @@ void DrawHintInset(Game& g);
 void DrawOxygenWarning(Game& g);
 // The ouch, out-of-breath and tasty bubbles beside the diver.
 void DrawBubbles(Game& g);
-// Hands over to the failure or the ending scene once the dive is over.
-void CheckEndOfDive(Game& g);
-// "［ＥＳＣ］キーで終了。" written on the window itself.
+// "［ＥＳＣ］キーで終了。" written on the window itself, after the frame (and
+// any hand-over) so that no frame covers it; the window keeps nothing, so
+// every dive tick writes it.
 void WriteQuitReminder(Game& g);
 
 // The bars' colours for a stamina or oxygen value.

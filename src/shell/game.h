@@ -16,19 +16,26 @@ constexpr int kKeyReturn = 13;
 constexpr int kKeyEscape = 27;
 constexpr int kKeySpace = 32;
 
-// The stage timers. Exactly one runs once the game has started.
-enum Timer {
-    Timer1 = 1,  // the dive
-    Timer2,      // the story scenes
-    Timer3,      // the cast roll
-    Timer4,      // the opening picture
-    Timer5,      // the game-over screen
+// The stages of a game (flow/ says what leads to what). Exactly one runs
+// from the first new game on. Each has a timer of its own, firing every
+// kTickMs; scripts and the state output know a stage by its timer's number,
+// which is the value here. The intro, the failure scene and the ending
+// share the story timer and are told apart by SceneTick alone.
+enum class Stage {
+    None = 0,      // before the first new game
+    Dive = 1,
+    Story = 2,     // intro, failure scene, ending
+    CastRoll = 3,
+    Opening = 4,
+    GameOver = 5,
 };
+// The timers' numbers, 1 to 5, as scripts and the state output give them.
+enum Timer { Timer1 = 1, Timer2, Timer3, Timer4, Timer5 };
 constexpr int kTickMs = 20;
 
-// One running game: its state, its pictures, its stage timers and the
-// window's content. The platform calls the event methods; the game answers
-// by changing its state and calling the host.
+// One running game: its state, its pictures, its running stage and the
+// window's content. The platform hands it events through flow/; the game
+// answers by changing its state and calling the host.
 class Game {
 public:
     Game(Host& host, Pictures pictures);
@@ -45,20 +52,13 @@ public:
     TextCache text;
     OffScreen off;
 
-    // --- events from the platform ---
-    void Start();  // program start: runs NewGame
-    void Tick();   // the running timer fired
-    void KeyDown(int keyCode);
-    void KeyUp();
-    void MouseDown();
-    void Resize();
-    void CloseRequested();  // the user asks to close the window
-
-    // --- stage timers: a timer runs while its period is not 0 ---
-    void StartTimer(Timer t) { period_[t] = kTickMs; }
-    void StopTimer(Timer t) { period_[t] = 0; }
-    bool Runs(Timer t) const { return period_[t] != 0; }
-    int RunningTimer() const;  // 0 when none runs
+    // --- the running stage ---
+    Stage stage() const { return stage_; }
+    // Only the stage machine switches stages (and the runner's `timer N`).
+    void SetStage(Stage s) { stage_ = s; }
+    // The running stage's timer number, 0 before the first new game.
+    int RunningTimer() const { return static_cast<int>(stage_); }
+    bool Runs(Timer t) const { return RunningTimer() == t; }
 
     // --- the window ---
     // The window's client area, exactly as the player sees it.
@@ -80,8 +80,7 @@ public:
     // the host needs to show again; taking it starts the next one empty.
     Rect TakeDamage();
 
-    // --- the end ---
-    bool AskQuitQuestion();  // true when the program is ending
+    // --- the end: no event or tick does anything afterwards ---
     void EndProgram() { ended_ = true; }
     bool Ended() const { return ended_; }
 
@@ -103,17 +102,10 @@ private:
     bool framePending_ = false;
     Rect framePlace_;
 
-    std::array<int, 6> period_{};
+    Stage stage_ = Stage::None;
     Rect damage_;
     bool ended_ = false;
 };
-
-// Starts a game: the opening, a fresh state and the world's start layout.
-void NewGame(Game& g);
-// Places bombs 1 to 12 right of the picture, x then y for each: 24 draws.
-void ScatterBombs(Game& g);
-void StartOpening(Game& g);
-void OpeningTick(Game& g);
 
 // The window's own font: IPAPGothic (standing in for the platform's
 // default) at 9 points.

@@ -25,3 +25,7 @@ struct GameState {
     int OuchPending = 0;    // 1: the ouch bubble shows and the hurt sound is due
     int TastyTicks = 0;     // frames left for the tasty bubble
 };
+
+// A new game's start values of every scalar and of the background strips;
+// the world objects are placed by dive/ and the intro's actors by story/.
+void ResetForNewGame(GameState& s);

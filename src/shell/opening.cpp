@@ -1,6 +1,6 @@
-#include "shell/game.h"
+#include "shell/opening.h"
 
-namespace {
+#include "shell/game.h"
 
 // The title picture sits in the middle of the window by its own offsets.
 void DrawOpeningPicture(Game& g) {
@@ -10,7 +10,6 @@ void DrawOpeningPicture(Game& g) {
     g.CopyToWindow(g.pics.OPEN_P.picture, x, y);
 }
 
-// Client area of 650 x 480, the frame keeping its own size, centred.
 void SizeAndCentreWindow(Game& g) {
     const WindowMetrics m = g.host.Window();
     const int outerWidth = 650 + (m.outerWidth - m.clientWidth);
@@ -20,24 +19,4 @@ void SizeAndCentreWindow(Game& g) {
     g.SizeWindowToHost();
 }
 
-}  // namespace
-
-void StartOpening(Game& g) {
-    // Only the program's start finds the game-over timer stopped.
-    if (!g.Runs(Timer5)) SizeAndCentreWindow(g);
-    g.StopTimer(Timer5);
-    g.StartTimer(Timer4);
-    DrawOpeningPicture(g);
-    g.host.Play("\\Z_open_s.wav", PlayMode::Once);
-}
-
-void OpeningTick(Game& g) {
-    GameState& s = g.state;
-    s.OpeningTick += 1;
-    DrawOpeningPicture(g);
-    if (s.OpeningTick >= 120) {
-        g.StopTimer(Timer4);
-        g.StartTimer(Timer2);
-        g.host.Play("\\Z_OPEN.wav", PlayMode::Once);
-    }
-}
+void StepOpening(GameState& s) { s.OpeningTick += 1; }

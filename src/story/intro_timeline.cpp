@@ -1,4 +1,12 @@
+#include "shell/game_state.h"
+#include "story/scene.h"
 #include "story/timeline.h"
+
+void PlaceIntroActors(GameState& s) {
+    s.ObjX[kCaptain] = -226;  s.ObjY[kCaptain] = 230;
+    s.ObjX[kSidekick] = -32;  s.ObjY[kSidekick] = 230;
+    s.ObjX[kBoat] = -256;
+}
 
 // The boat sails in, the captain changes into his gear and leaps; the
 // sidekick is left on deck. Tick 260 hands over to the dive.

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "dive/slots.h"
 #include "shell/game.h"
 #include "story/message_frame.h"
 #include "story/scene.h"
@@ -10,9 +9,6 @@
 
 namespace {
 
-constexpr int kLastIntroTick = 260;
-constexpr int kLastFailureTick = 410;
-constexpr int kLastEndingTick = 1180;
 // Up to this tick the boat and the sea are drawn; after it the scene is at home.
 constexpr int kLastSeaTick = 1031;
 
@@ -29,41 +25,6 @@ void DrawSceneInset(Game& g, int slot) {
     const GameState& s = g.state;
     const double x = std::clamp(s.ObjX[slot] - 30, 0.0, kInsetMaxX);
     CopyInset(g, x, s.ObjY[slot] - 30);
-}
-
-// The diver takes over: the intro's actors give their slots back to the bombs.
-void StartDive(Game& g) {
-    GameState& s = g.state;
-    ScatterBombs(g);
-    s.ObjX[kSlotFirstBomb] = 662;  // bomb 1 scrolls in first
-    s.DiverSpeedX = 0;
-    s.DiverSpeedY = -10;
-    g.off.SetBackColour(kBlue);
-    g.off.SetTextColour(kWhite);
-    g.off.SetFontSize(13.5);
-    g.StopTimer(Timer2);
-    g.StartTimer(Timer1);
-}
-
-void StartGameOver(Game& g) {
-    for (Timer t : {Timer1, Timer2, Timer3, Timer4}) g.StopTimer(t);
-    g.StartTimer(Timer5);
-    g.off.SetBackColour(kBlack);
-    g.off.SetTextColour(kWhite);
-}
-
-void StartCastRoll(Game& g) {
-    GameState& s = g.state;
-    g.off.SetBackPicture(g.pics.no);
-    s.SceneTick = 0;
-    s.ObjX[kCaptain] = 298;  // the cast roll's picture anchor
-    s.ObjY[kCaptain] = 200;
-    g.off.SetBackColour(kBlack);
-    g.off.SetTextColour(kWhite);
-    g.off.SetFontSize(18);
-    g.StopTimer(Timer2);
-    g.StartTimer(Timer3);
-    g.host.Play("\\Z_endin.wav", PlayMode::Loop);
 }
 
 }  // namespace
@@ -94,10 +55,6 @@ void StepScene(Game& g) {
     if (s.SceneTick <= kLastSeaTick) DrawSeaLayers(g, swell);
     if (focus != kNoInset) DrawSceneInset(g, focus);
     g.Present();
-
-    if (s.SceneTick == kLastIntroTick) StartDive(g);
-    if (s.SceneTick == kLastFailureTick) StartGameOver(g);
-    if (s.SceneTick == kLastEndingTick) StartCastRoll(g);
 }
 
 const SceneRow* FindSceneRow(int sceneTick) {

@@ -1,3 +1,4 @@
+#include "flow/flow.h"
 #include "platform/headless/replay.h"
 
 #include <algorithm>
@@ -140,7 +141,7 @@ std::string SoundsJson(const HeadlessHost& host) {
 Replay::Replay(Pictures pictures, TextRasterizer& text, std::ostream& out)
     : out_(out), host_(text), game_(std::make_unique<Game>(host_, std::move(pictures))) {
     host_.clock = [this] { return game_->ticks; };
-    game_->Start();
+    flow::Start(*game_);
 }
 
 int Replay::Run(std::istream& in, std::ostream& err) {
@@ -185,16 +186,16 @@ std::string Replay::Execute(const std::string& line) {
     if (cmd == "tick") {
         long n = 1;
         if (args > 1 || (args == 1 && (!ParseInt(w[1], n) || n < 0 || n > kMaxTicks))) return bad();
-        for (long i = 0; i < n && !g.Ended(); ++i) g.Tick();
+        for (long i = 0; i < n && !g.Ended(); ++i) flow::Tick(g);
     } else if (cmd == "down" || cmd == "up") {
         int code = 0;
         if (args != 1 || !ParseKey(w[1], code)) return bad();
-        if (cmd == "down") g.KeyDown(code);
-        else g.KeyUp();
+        if (cmd == "down") flow::KeyDown(g, code);
+        else flow::KeyUp(g);
     } else if (cmd == "click" || cmd == "close") {
         if (args != 0) return bad();
-        if (cmd == "click") g.MouseDown();
-        else g.CloseRequested();
+        if (cmd == "click") flow::MouseDown(g);
+        else flow::CloseRequested(g);
     } else if (cmd == "resize") {
         long width = 0, height = 0;
         if (args != 2 || !ParseInt(w[1], width) || !ParseInt(w[2], height) || width < 1 ||
@@ -202,15 +203,14 @@ std::string Replay::Execute(const std::string& line) {
             return bad();
         }
         host_.ResizeClient(static_cast<int>(width), static_cast<int>(height));
-        g.Resize();
+        flow::Resize(g);
     } else if (cmd == "answer") {
         if (args != 1 || (w[1] != "yes" && w[1] != "no")) return bad();
         host_.nextAnswer = w[1] == "yes";
     } else if (cmd == "timer") {
         long t = 0;
         if (args != 1 || !ParseInt(w[1], t) || t < Timer1 || t > Timer5) return bad();
-        for (int i = Timer1; i <= Timer5; ++i) g.StopTimer(static_cast<Timer>(i));
-        g.StartTimer(static_cast<Timer>(t));
+        flow::RunTimer(g, static_cast<int>(t));
     } else if (cmd == "set") {
         double value = 0;
         if (args != 2 || !ParseReal(w[2], value)) return bad();

@@ -1,3 +1,4 @@
+#include "flow/flow.h"
 #include "platform/sdl/pad.h"
 
 #include <SDL.h>
@@ -83,9 +84,9 @@ bool Pads::ForGame(const SDL_Event& e, Game& g) {
     const std::optional<int> key = PadKeyCode(e.cbutton.button);
     if (!key) return false;
     if (e.type == SDL_CONTROLLERBUTTONDOWN) {
-        g.KeyDown(*key);
+        flow::KeyDown(g, *key);
     } else {
-        g.KeyUp();
+        flow::KeyUp(g);
     }
     return true;
 }

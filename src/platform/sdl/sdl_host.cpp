@@ -1,4 +1,5 @@
 // The SDL host: window, events, deadline loop, sound and the quit dialog.
+#include "flow/flow.h"
 #include "platform/sdl/sdl_host.h"
 
 #include <SDL.h>
@@ -201,14 +202,14 @@ bool SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
     if (route.toggleFullscreen) fullscreen_->Toggle();
     bool told = false;
     if (route.heldBack != SDLK_UNKNOWN) {
-        g.KeyDown(GameKeyCode(route.heldBack));
+        flow::KeyDown(g, GameKeyCode(route.heldBack));
         told = true;
         if (g.Ended()) return true;
     }
     if (!route.pass) return told;
     // a held key's repeats are presses too
-    if (key.type == SDL_KEYDOWN) g.KeyDown(GameKeyCode(key.keysym.sym));
-    else g.KeyUp();
+    if (key.type == SDL_KEYDOWN) flow::KeyDown(g, GameKeyCode(key.keysym.sym));
+    else flow::KeyUp(g);
     return true;
 }
 
@@ -216,19 +217,19 @@ bool SdlHost::Handle(const SDL_Event& e) {
     Game& g = *game_;
     if (signals_->Is(e)) {
         if (EndsAtOnce(e)) g.EndProgram();
-        else g.CloseRequested();
+        else flow::CloseRequested(g);
         return true;
     }
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return HandleKey(e.key);
-    case SDL_MOUSEBUTTONDOWN: g.MouseDown(); return true;
+    case SDL_MOUSEBUTTONDOWN: flow::MouseDown(g); return true;
     case SDL_QUIT:  // the close button
-        g.CloseRequested();
+        flow::CloseRequested(g);
         return true;
     case SDL_WINDOWEVENT:
         if (!WindowChanged(e.window)) return false;
-        g.Resize();
+        flow::Resize(g);
         return true;
     default: return pads_->ForGame(e, g);
     }
@@ -292,7 +293,7 @@ int SdlHost::Run(Game& game) {
         if (got && !owed) ShowGame();
         if (timer != 0 && clock.Due(NowNs())) {
             owed = !clock.ShowTick(NowNs());
-            g.Tick();
+            flow::Tick(g);
             // Before the frame is shown: showing it may take longer than a period.
             clock.Ticked(NowNs());
             // The cast roll's last, all-black frame too is shown before the end.
@@ -362,7 +363,7 @@ bool SdlHost::AskQuit() {
         }
         if (answer == DialogAnswer::None && (redraw || dialog.Focus() != focus)) draw(Rect{});
     }
-    if (resized) g.Resize();
+    if (resized) flow::Resize(g);
     presenter_->Show(g.Shown(), Union(dialog.Box(), g.TakeDamage()));
     return answer == DialogAnswer::Yes;
 }

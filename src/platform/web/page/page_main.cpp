@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "flow/flow.h"
 #include "platform/headless/state_fields.h"
 #include "platform/web/page/web_host.h"
 #include "platform/web/same_trig.h"
@@ -39,7 +40,7 @@ int main() {
         host = &web;
         Game game(web, std::move(pictures));
         web.StartCard(game.text);
-        game.Start();
+        flow::Start(game);
         web.Run(game);
         ShowEnded();
         return 0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "flow/flow.h"
 #include "platform/dialog/quit_dialog.h"
 #include "platform/media/local_date.h"
 
@@ -154,7 +155,7 @@ void WebHost::Handle(const Event& e) {
     case kKeyDown:
         skipRelease_ = false;
         Note("down " + std::to_string(e.a));
-        g.KeyDown(e.a);  // a held key's repeats are presses too
+        flow::KeyDown(g, e.a);  // a held key's repeats are presses too
         break;
     case kKeyUp:
         if (skipRelease_) {
@@ -162,11 +163,11 @@ void WebHost::Handle(const Event& e) {
             break;
         }
         Note("up " + std::to_string(e.a));
-        g.KeyUp();
+        flow::KeyUp(g);
         break;
     case kMouseDown:
         Note("click");
-        g.MouseDown();
+        flow::MouseDown(g);
         break;
     default: break;
     }
@@ -205,7 +206,7 @@ void WebHost::Run(Game& game) {
             if (owed > kMaxCatchUpTicks * kTickMs) owed = kTickMs;
             while (owed >= kTickMs && !g.Ended() && !waited_) {
                 owed -= kTickMs;
-                g.Tick();
+                flow::Tick(g);
                 if (g.RunningTimer() != timer) {
                     timer = g.RunningTimer();
                     owed = 0;

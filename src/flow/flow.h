@@ -1,0 +1,21 @@
+#pragma once
+// The game's flow chart: which stage runs, what its tick does, what a key
+// or a click skips, and every hand-over from one stage to the next. The
+// platform hands the game its events here; nothing below calls up.
+class Game;
+
+namespace flow {
+
+void Start(Game& g);  // the program's start: the window placed, a new game
+void Tick(Game& g);   // the running stage's timer fired
+void KeyDown(Game& g, int keyCode);
+void KeyUp(Game& g);
+void MouseDown(Game& g);
+void Resize(Game& g);          // the client area changed size
+void CloseRequested(Game& g);  // the user asks to close the window
+
+// Makes timer 1 to 5's stage the one running, entering nothing: what the
+// runner's `timer N` does.
+void RunTimer(Game& g, int timer);
+
+}  // namespace flow
