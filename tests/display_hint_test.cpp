@@ -56,7 +56,8 @@ TEST(HintInset, CopiesTheSubjectsSurroundingsWithinTheClamps) {
         }
         g.state.HintNo = c.hint;
         PaintPlaces(g.off.pic);
-        DrawHintInset(g);
+        DrawHintInset(g.state, g.canvas());
+        TakeHintDown(g.state);
         EXPECT_EQ(g.state.HintNo, 0);
         EXPECT_EQ(g.off.pic.At(29, 329), PlaceColour(c.sourceX, c.sourceY));
         EXPECT_EQ(g.off.pic.At(29 + 92, 329 + 91), PlaceColour(c.sourceX + 92, c.sourceY + 91));
@@ -72,7 +73,8 @@ TEST(HintInset, ControlsHintLeavesThePictureWindowAndStaysDue) {
     g.state.HintNo = 1;
     PaintPlaces(g.off.pic);
     const Picture before = g.off.pic;
-    DrawHintInset(g);
+    DrawHintInset(g.state, g.canvas());
+    TakeHintDown(g.state);
     EXPECT_EQ(g.state.HintNo, 1);
     EXPECT_TRUE(g.off.pic == before);
 }
@@ -104,7 +106,7 @@ TEST(HintText, NoHintLeavesThePanelEmpty) {
     EnterDive(run);
     Game& g = run.game();
     g.state.HintNo = 0;
-    DrawHint(g);
+    DrawHint(g.state, g.canvas());
     EXPECT_TRUE(g.off.pic == Picture(OffScreen::kWidth, OffScreen::kHeight, kBlue));
 }
 
@@ -113,7 +115,7 @@ TEST(HintText, SubmarineHintFillsThreeLines) {
     EnterDive(run);
     Game& g = run.game();
     g.state.HintNo = 9;
-    DrawHint(g);
+    DrawHint(g.state, g.canvas());
     Picture expected(OffScreen::kWidth, OffScreen::kHeight, kBlue);
     const int px = PointsToPixels(13.5);
     const char* lines[] = {"田吾作", "「あ！潜水艦ですぜ。", "　近寄ると海の底に落とされ", "　ますぞ。」"};
@@ -138,7 +140,7 @@ TEST(HintText, SharkIsHeldAtTheLeftEdgeWhileItsHintBegins) {
         g.state.ObjX[15] = 77;
         g.state.HintNo = c.hint;
         g.state.Distance = c.distance;
-        DrawHint(g);
+        FinishDiveFrame(g.state);
         EXPECT_EQ(g.state.ObjX[15], c.sharkX) << c.hint << " at " << c.distance;
     }
 }
@@ -154,7 +156,7 @@ TEST(HintText, HeldSharkShowsFromTheNextFrame) {
     g.state.ObjY[15] = 150;
     g.state.HintNo = 8;
     g.state.Distance = 201;
-    DrawDive(g);
+    DiveFrame(g);
     EXPECT_EQ(Shown(g, 300, 150), Rgb(1, 2, 3));
     EXPECT_EQ(g.state.ObjX[15], -2);
 }

@@ -49,7 +49,6 @@ TEST(StatusDisplay, FirstFrameBarsEndAt573And572) {
         EXPECT_EQ(Shown(g, 572, y + 16), Rgb(254, 253, 253));
         EXPECT_NE(Shown(g, 573, y + 16), Rgb(254, 253, 253));
     }
-    EXPECT_EQ(g.pics.str[0].At(296, 40), Rgb(254, 254, 128));  // the whole swatch is recoloured
 }
 
 TEST(StatusDisplay, EmptyBarsDrawNothing) {
@@ -59,7 +58,7 @@ TEST(StatusDisplay, EmptyBarsDrawNothing) {
     ClearTheSea(g.state);
     g.state.Stamina = 0;
     g.state.Oxygen = 0;
-    DrawStatus(g);
+    DrawStatus(g.state, g.canvas());
     for (int y = 0; y < 32; ++y) EXPECT_EQ(g.off.pic.At(320, y), kBlue) << y;
 }
 
@@ -78,18 +77,18 @@ TEST(StatusDisplay, TextsStandAtTheirPlaces) {
     g.text.Draw(expected, 260, 16, Face::Mincho, px, "酸素", kWhite);
     g.text.Draw(expected, 260, 32, Face::Mincho, px, "距離     42ｍ", kWhite);
     g.off.Clear();
-    DrawStatus(g);
+    DrawStatus(g.state, g.canvas());
     EXPECT_TRUE(g.off.pic == expected);
 
     expected.Fill(kBlue);
     g.text.Draw(expected, 32, 332, Face::Mincho, px, "酸欠", kWhite);
     g.off.Clear();
-    DrawOxygenWarning(g);
+    DrawOxygenWarning(g.state, g.canvas());
     EXPECT_TRUE(g.off.pic == expected);
 
     g.state.Oxygen = 1;
     g.off.Clear();
-    DrawOxygenWarning(g);
+    DrawOxygenWarning(g.state, g.canvas());
     EXPECT_TRUE(g.off.pic == Picture(OffScreen::kWidth, OffScreen::kHeight, kBlue));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "display/display.h"
 #include "dive_fixture.h"
 
 using dive_test::StartDive;
@@ -27,8 +28,11 @@ struct Contact {
         run.game().off.SetBackColour(kBlue);
     }
     void Check() { CheckHits(run.game()); }
+    // off as the next frame begins: the rings the contacts set off, on blue.
     Colour Off(double x, double y) {
-        return run.game().off.pic.At(static_cast<int>(x), static_cast<int>(y));
+        Game& g = run.game();
+        DrawRings(g.rings, g.canvas());
+        return g.off.pic.At(static_cast<int>(x), static_cast<int>(y));
     }
 };
 

@@ -269,7 +269,7 @@ TEST(Window, SizedCentredAndDrawnIntoByTheOuterSize) {
     // frame decides nothing, so off's column 0 is the window's column 0.
     g.off.SetBackColour(Rgb(1, 2, 3));
     g.off.pic.Set(0, 0, Rgb(9, 9, 9));
-    g.Present();
+    g.screen.Present();
     EXPECT_EQ(g.Shown().At(0, 15), Rgb(9, 9, 9));
     EXPECT_EQ(g.Shown().At(0, 14), kBlack);
     EXPECT_EQ(g.Shown().At(649, 15 + 449), Rgb(1, 2, 3));

@@ -40,9 +40,9 @@ TEST(StatusContrast, WhiteTextsStandOffTheSurfaceAtEveryScroll) {
     for (int scroll = 0; scroll < 320; ++scroll) {
         for (int i = 1; i <= 3; ++i) g.state.StripX[i] = 320 * (i - 1) - scroll;
         g.off.Clear();
-        DrawScenery(g);
+        DrawScenery(g.state, g.canvas());
         const Picture ground = g.off.pic;
-        DrawStatus(g);
+        DrawStatus(g.state, g.canvas());
         // Left of the bars, from the top of the stamina label to below the distance.
         for (int y = 0; y < 52; ++y)
             for (int x = 256; x < 320; ++x) {

@@ -127,49 +127,51 @@ std::string DateText(const Date& d) {
     return text;
 }
 
-void DrawPicture(Game& g, const CastPicture& pic) {
-    const int x = RoundPixel(g.state.ObjX[1]), y = RoundPixel(g.state.ObjY[1]);
+void DrawPicture(const GameState& s, Canvas c, const CastPicture& pic) {
+    const int x = RoundPixel(s.ObjX[1]), y = RoundPixel(s.ObjY[1]);
     switch (pic.how) {
     case CastPicture::None:
         break;
     case CastPicture::Masked:
-        g.off.MaskedDrawCell(pic.sheet(g.pics), pic.cell, x + pic.dx, y + pic.dy);
+        c.off.MaskedDrawCell(pic.sheet(c.pics), pic.cell, x + pic.dx, y + pic.dy);
         break;
     case CastPicture::Copied:
-        g.off.CopyAll(pic.sheet(g.pics).picture, x + pic.dx, y + pic.dy);
+        c.off.CopyAll(pic.sheet(c.pics).picture, x + pic.dx, y + pic.dy);
         break;
     case CastPicture::Kelp:  // top, middle, foot, one above the other
-        g.off.MaskedDrawCell(g.pics.waka, 2, x, y);
-        g.off.MaskedDrawCell(g.pics.waka, 1, x, y + 32);
-        g.off.MaskedDrawCell(g.pics.waka, 0, x, y + 64);
+        c.off.MaskedDrawCell(c.pics.waka, 2, x, y);
+        c.off.MaskedDrawCell(c.pics.waka, 1, x, y + 32);
+        c.off.MaskedDrawCell(c.pics.waka, 0, x, y + 64);
         break;
     }
 }
 
 // Half the pixels go black, a checkerboard from ggg; the ten columns right
 // of x 639 keep their brightness.
-void Veil(Game& g) {
+void Veil(Canvas c) {
     const Rect area{0, 0, 640, 450};
-    MaskedBlit(g.off.pic, 0, 0, g.pics.ggg.picture, area, area);
+    MaskedBlit(c.off.pic, 0, 0, c.pics.ggg.picture, area, area);
 }
 
 }  // namespace
 
 void StepCastRoll(Game& g) {
-    GameState& s = g.state;
-    std::array<std::string, 4> rows;
+    g.state.SceneTick += 1;
+    // Read every tick, so a roll across midnight shows the new day.
+    DrawCastRoll(g.state, g.host.Today(), g.canvas());
+}
 
-    s.SceneTick += 1;
-    g.off.Clear();
+void DrawCastRoll(const GameState& s, const Date& today, Canvas c) {
+    std::array<std::string, 4> rows;
+    c.off.Clear();
     if (const CastEntry* e = FindEntry(s.SceneTick)) {
         for (int r = 0; r < 4; ++r) rows[r] = e->rows[r];
-        // Read every tick, so a roll across midnight shows the new day.
-        if (e->dated) rows[3] = kDateIndent + DateText(g.host.Today());
-        DrawPicture(g, e->picture);
+        if (e->dated) rows[3] = kDateIndent + DateText(today);
+        DrawPicture(s, c, e->picture);
     }
     for (int r = 0; r < 4; ++r) {
-        if (!rows[r].empty()) g.off.PrintAt(30, 30 + 24 * r, rows[r]);
+        if (!rows[r].empty()) c.off.PrintAt(30, 30 + 24 * r, rows[r]);
     }
-    if (Dissolves(s.SceneTick)) Veil(g);
-    g.Present();
+    if (Dissolves(s.SceneTick)) Veil(c);
+    c.screen.Present();
 }

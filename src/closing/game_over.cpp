@@ -1,9 +1,9 @@
 #include "closing/closing.h"
-#include "shell/game.h"
+#include "shell/canvas.h"
 
 // The same still frame on every tick until Return restarts or Escape quits.
-void GameOverTick(Game& g) {
-    OffScreen& off = g.off;
+void DrawGameOver(Canvas c) {
+    OffScreen& off = c.off;
     off.Clear();
 
     off.MoveTo(0, 0);
@@ -21,5 +21,5 @@ void GameOverTick(Game& g) {
     off.PrintAt(0, 350, "ヒント「ボムは惜しまず使え！！！」");
     off.Print("ポーク「そんなもんあったっけ．．．」");
 
-    g.Present();
+    c.screen.Present();
 }

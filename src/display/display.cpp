@@ -3,17 +3,27 @@
 #include "shell/game.h"
 #include "story/message_frame.h"
 
-void DrawDive(Game& g) {
-    GameState& s = g.state;
-    s.AnimPhase = s.AnimPhase == 1 ? 0 : 1;  // the frame is drawn with the new phase
-    DrawScenery(g);
-    DrawStatus(g);
-    DrawWorld(g);
+void DiveFrame(Game& g) {
+    StartDiveFrame(g.state);
+    DrawDive(g.state, g.rings, g.canvas());
+    FinishDiveFrame(g.state);
+    g.rings.clear();
+}
+
+void DrawDive(const GameState& s, const std::vector<Ring>& rings, Canvas c) {
+    DrawRings(rings, c);
+    DrawScenery(s, c);
+    DrawStatus(s, c);
+    DrawWorld(s, c);
     // The message frame covers the foot of the sea bed and everything below y 300.
-    DrawMessageFrame(g);
-    DrawHint(g);
-    DrawHintInset(g);
-    DrawOxygenWarning(g);
-    DrawBubbles(g);
-    g.PresentAndClear();
+    DrawMessageFrame(c);
+    DrawHint(s, c);
+    DrawHintInset(s, c);
+    DrawOxygenWarning(s, c);
+    DrawBubbles(s, c);
+    c.screen.PresentAndClear();
+}
+
+void DrawRings(const std::vector<Ring>& rings, Canvas c) {
+    for (const Ring& r : rings) c.off.Circle(r.x, r.y, r.radius, r.outline);
 }

@@ -3,7 +3,7 @@
 
 #include "display/display.h"
 #include "dive/slots.h"
-#include "shell/game.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -41,73 +41,80 @@ constexpr std::array<CreatureRow, 5> kCreatures{{
     {kSlotJellyfish, 3},
 }};
 
-void DrawDiver(Game& g) {
-    GameState& s = g.state;
-    if (s.DiverPose < 1 || s.DiverPose >= static_cast<int>(kPoses.size())) return;
-    const PoseRow& pose = kPoses[s.DiverPose];
-    g.off.MaskedDrawCell(g.pics.chr, pose.cell, kDiverColumn, RoundPixel(s.DiverY));
-    if (pose.after != 0) s.DiverPose = pose.after;
+bool KnownPose(int pose) { return pose >= 1 && pose < static_cast<int>(kPoses.size()); }
+
+void DrawDiver(const GameState& s, Canvas c) {
+    if (!KnownPose(s.DiverPose)) return;
+    c.off.MaskedDrawCell(c.pics.chr, kPoses[s.DiverPose].cell, kDiverColumn, RoundPixel(s.DiverY));
 }
 
 // The base stands on the sea bed; ObjY counts the middle cells above it.
-void DrawKelp(Game& g) {
-    const GameState& s = g.state;
+void DrawKelp(const GameState& s, Canvas c) {
     const int x = RoundPixel(s.ObjX[kSlotKelp]);
     const double middles = s.ObjY[kSlotKelp];
-    g.off.MaskedDrawCell(g.pics.waka, 0, x, kSeaBedRow);
+    c.off.MaskedDrawCell(c.pics.waka, 0, x, kSeaBedRow);
     // Middle cells above the picture's top show nothing; count no further.
     const double shown = std::min(middles, double(kSeaBedRow / 32 + 1));
-    for (int k = 1; k <= shown; ++k) g.off.MaskedDrawCell(g.pics.waka, 1, x, kSeaBedRow - 32 * k);
-    g.off.MaskedDrawCell(g.pics.waka, 2, x, RoundPixel(kSeaBedRow - 32 * (middles + 1)));
+    for (int k = 1; k <= shown; ++k) c.off.MaskedDrawCell(c.pics.waka, 1, x, kSeaBedRow - 32 * k);
+    c.off.MaskedDrawCell(c.pics.waka, 2, x, RoundPixel(kSeaBedRow - 32 * (middles + 1)));
 }
 
-void DrawSprite(Game& g, const Sheet& sheet, int cell, int slotNo) {
-    const GameState& s = g.state;
-    g.off.MaskedDrawCell(sheet, cell, RoundPixel(s.ObjX[slotNo]), RoundPixel(s.ObjY[slotNo]));
+void DrawSprite(const GameState& s, Canvas c, const Sheet& sheet, int cell, int slotNo) {
+    c.off.MaskedDrawCell(sheet, cell, RoundPixel(s.ObjX[slotNo]), RoundPixel(s.ObjY[slotNo]));
 }
 
 }  // namespace
 
-void DrawScenery(Game& g) {
-    const GameState& s = g.state;
+void StartDiveFrame(GameState& s) { s.AnimPhase = s.AnimPhase == 1 ? 0 : 1; }
+
+void FinishDiveFrame(GameState& s) {
+    if (KnownPose(s.DiverPose) && kPoses[s.DiverPose].after != 0) {
+        s.DiverPose = kPoses[s.DiverPose].after;
+    }
+    if (const std::optional<double> x = HeldSharkX(s)) s.ObjX[kSlotShark] = *x;
+    TakeHintDown(s);
+    // The tasty bubble counts only the frames that show it.
+    if (s.Stamina > 0 && s.TastyTicks > 0) s.TastyTicks -= 1;
+}
+
+void DrawScenery(const GameState& s, Canvas c) {
     for (int i = 1; i <= 3; ++i) {
         const int x = RoundPixel(s.StripX[i]);
-        g.off.CopyAll(g.pics.map.picture, x, 273);
-        g.off.Copy(g.pics.nami.picture, Rect{0, 64, 320, 32}, x, 0);
+        c.off.CopyAll(c.pics.map.picture, x, 273);
+        c.off.Copy(c.pics.nami.picture, Rect{0, 64, 320, 32}, x, 0);
     }
     // Only the hull reaches into the picture, sliding in over the surface.
     if (s.ShipApproach >= 1) {
-        g.off.MaskedDrawCell(g.pics.hune, 0, s.ShipApproach - 256, -96);
+        c.off.MaskedDrawCell(c.pics.hune, 0, s.ShipApproach - 256, -96);
     }
 }
 
-void DrawWorld(Game& g) {
-    const GameState& s = g.state;
+void DrawWorld(const GameState& s, Canvas c) {
     const int phase = s.AnimPhase;
-    g.off.CopyAll(g.pics.get.picture, RoundPixel(s.ObjX[kSlotChest]), kSeaBedRow);
-    DrawDiver(g);
-    DrawKelp(g);
+    c.off.CopyAll(c.pics.get.picture, RoundPixel(s.ObjX[kSlotChest]), kSeaBedRow);
+    DrawDiver(s, c);
+    DrawKelp(s, c);
     for (int i = kSlotFirstBomb; i <= kSlotLastBomb; ++i) {
-        g.off.Circle(RoundPixel(s.ObjX[i]), RoundPixel(s.ObjY[i]), 8, kBombRim);
+        c.off.Circle(RoundPixel(s.ObjX[i]), RoundPixel(s.ObjY[i]), 8, kBombRim);
     }
-    DrawSprite(g, g.pics.kaisan[6], phase, kSlotTorpedo);
-    DrawSprite(g, g.pics.kaisan[5], 0, kSlotSubmarine);
-    for (const CreatureRow& c : kCreatures) DrawSprite(g, g.pics.kaisan[c.sheet], phase, c.slot);
+    DrawSprite(s, c, c.pics.kaisan[6], phase, kSlotTorpedo);
+    DrawSprite(s, c, c.pics.kaisan[5], 0, kSlotSubmarine);
+    for (const CreatureRow& row : kCreatures) {
+        DrawSprite(s, c, c.pics.kaisan[row.sheet], phase, row.slot);
+    }
 }
 
 // None of the bubbles shows once the diver has no strength left.
-void DrawBubbles(Game& g) {
-    GameState& s = g.state;
+void DrawBubbles(const GameState& s, Canvas c) {
     if (s.Stamina <= 0) return;
     const double y = s.DiverY;
     if (s.OuchPending == 1) {
-        g.off.MaskedDrawCell(g.pics.ite, 0, s.DiverX - 64, RoundPixel(y - 24));
+        c.off.MaskedDrawCell(c.pics.ite, 0, s.DiverX - 64, RoundPixel(y - 24));
     }
     if (s.Oxygen <= 0) {
-        g.off.MaskedDrawCell(g.pics.kuru, 0, s.DiverX - 64, RoundPixel(y + 24));
+        c.off.MaskedDrawCell(c.pics.kuru, 0, s.DiverX - 64, RoundPixel(y + 24));
     }
     if (s.TastyTicks > 0) {
-        g.off.MaskedDrawCell(g.pics.umai, 0, s.DiverX + 32, RoundPixel(y - 24));
-        s.TastyTicks -= 1;
+        c.off.MaskedDrawCell(c.pics.umai, 0, s.DiverX + 32, RoundPixel(y - 24));
     }
 }

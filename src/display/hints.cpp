@@ -2,7 +2,7 @@
 
 #include "display/display.h"
 #include "dive/slots.h"
-#include "shell/game.h"
+#include "shell/game_state.h"
 #include "story/message_frame.h"
 
 namespace {
@@ -55,34 +55,40 @@ const HintRow* RowFor(int hintNo) {
 
 }  // namespace
 
-void DrawHint(Game& g) {
-    GameState& s = g.state;
+std::optional<double> HeldSharkX(const GameState& s) {
+    if (s.HintNo == kSharkHint && s.Distance > 200 && s.Distance <= 210) {
+        return 2.0 * (200 - s.Distance);
+    }
+    return std::nullopt;
+}
+
+void TakeHintDown(GameState& s) {
+    if (s.HintNo != kControlsHint) s.HintNo = 0;
+}
+
+void DrawHint(const GameState& s, Canvas c) {
     DialogueLines lines{};
     const HintRow* row = RowFor(s.HintNo);
     if (row && s.HintNo >= 1) lines = {kSpeaker, row->lines[0], row->lines[1], row->lines[2]};
-    // While the shark's hint begins the shark is held at the left edge; it
-    // was drawn already, so this shows from the next tick on.
-    if (s.HintNo == kSharkHint && s.Distance > 200 && s.Distance <= 210) {
-        s.ObjX[kSlotShark] = 2 * (200 - s.Distance);
-    }
-    WriteDialogue(g, lines, kFirstHintLineY);
+    WriteDialogue(c, lines, kFirstHintLineY);
 }
 
-void DrawHintInset(Game& g) {
-    GameState& s = g.state;
+void DrawHintInset(const GameState& s, Canvas c) {
     // The controls hint keeps the frame's own picture and stays up until the bombs' hint.
     if (s.HintNo == kControlsHint) return;
     double x = 0, y = 0;
     if (const HintRow* row = RowFor(s.HintNo)) {
         const bool diver = row->subject == Subject::Diver;
-        const double baseX = diver ? s.DiverX : s.ObjX[row->slot];
+        double baseX = diver ? s.DiverX : s.ObjX[row->slot];
         const double baseY = diver ? s.DiverY : s.ObjY[row->slot];
+        // While the shark's hint begins the inset looks where the shark is
+        // held; drawn already, the shark shows there from the next frame on.
+        if (const std::optional<double> held = HeldSharkX(s)) baseX = *held;
         x = baseX + row->dx;
         y = row->fixedRow ? row->dy : baseY + row->dy;
     }
-    s.HintNo = 0;
     if (y <= 0) y = 0;
     if (x <= 0) x = 0;
     if (x >= 558) x = 558;
-    CopyInset(g, x, y);
+    CopyInset(c, x, y);
 }

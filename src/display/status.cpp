@@ -1,7 +1,7 @@
 #include <string>
 
 #include "display/display.h"
-#include "shell/game.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ constexpr int kBarHeight = 16;
 int Red(int v) { return RoundPixel(127 + (v + 1) / 2.0); }
 int Half(int v) { return RoundPixel((v + 1) / 2.0); }
 
-void DrawBar(Game& g, Picture& swatch, Colour colour, int width, int y) {
-    swatch.Fill(colour);
-    g.off.Copy(swatch, Rect{0, 0, width, kBarHeight}, kBarX, y);
+// A bar v pixels long from x 320; a value of 0 draws nothing.
+void DrawBar(Canvas c, Colour colour, int width, int y) {
+    c.off.pic.FillRect(Rect{kBarX, y, width, kBarHeight}, colour);
 }
 
 }  // namespace
@@ -27,18 +27,16 @@ Colour OxygenColour(int v) { return Rgb(Red(v), v, v); }
 
 std::string DistanceText(int metres) { return "距離     " + std::to_string(metres) + "ｍ"; }
 
-void DrawStatus(Game& g) {
-    const GameState& s = g.state;
-    g.off.PrintAt(260, 0, "体力");
-    g.off.PrintAt(260, 16, "酸素");
-    g.off.PrintAt(260, 32, DistanceText(s.Distance));
-    // The swatches are the bars' paint: recoloured every frame, then cut to length.
-    DrawBar(g, g.pics.str[0], StaminaColour(s.Stamina), s.Stamina, 0);
-    DrawBar(g, g.pics.str[1], OxygenColour(s.Oxygen), s.Oxygen, 16);
+void DrawStatus(const GameState& s, Canvas c) {
+    c.off.PrintAt(260, 0, "体力");
+    c.off.PrintAt(260, 16, "酸素");
+    c.off.PrintAt(260, 32, DistanceText(s.Distance));
+    DrawBar(c, StaminaColour(s.Stamina), s.Stamina, 0);
+    DrawBar(c, OxygenColour(s.Oxygen), s.Oxygen, 16);
 }
 
-void DrawOxygenWarning(Game& g) {
-    if (g.state.Oxygen == 0) g.off.PrintAt(32, 332, "酸欠");
+void DrawOxygenWarning(const GameState& s, Canvas c) {
+    if (s.Oxygen == 0) c.off.PrintAt(32, 332, "酸欠");
 }
 
-void WriteQuitReminder(Game& g) { g.WriteOnWindow(0, 0, "［ＥＳＣ］キーで終了。"); }
+void WriteQuitReminder(Canvas c) { c.screen.WriteOnWindow(0, 0, "［ＥＳＣ］キーで終了。"); }

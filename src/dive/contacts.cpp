@@ -7,7 +7,7 @@
 
 namespace {
 
-// Explosion rings, drawn straight into `off` under the frame that follows.
+// Explosion rings, recorded for the frame that follows, which paints them first.
 constexpr Colour kBombRingColour = Rgb(0, 255, 255);     // palette colour 11, light cyan
 constexpr Colour kTorpedoRingColour = Rgb(128, 0, 128);  // palette colour 5, magenta
 constexpr int kBombRingRadius = 32;
@@ -41,15 +41,15 @@ void Ouch(GameState& s) { s.OuchPending = 1; }
 
 void BombRing(Game& g, int slot) {
     const GameState& s = g.state;
-    g.off.Circle(RoundPixel(s.ObjX[slot]), RoundPixel(s.ObjY[slot]), kBombRingRadius,
-                 kBombRingColour);
+    g.rings.push_back(
+        {RoundPixel(s.ObjX[slot]), RoundPixel(s.ObjY[slot]), kBombRingRadius, kBombRingColour});
 }
 
 // Centred on the torpedo's top-left corner, not its middle.
 void TorpedoRing(Game& g) {
     const GameState& s = g.state;
-    g.off.Circle(RoundPixel(s.ObjX[kSlotTorpedo]), RoundPixel(s.ObjY[kSlotTorpedo]),
-                 kTorpedoRingRadius, kTorpedoRingColour);
+    g.rings.push_back({RoundPixel(s.ObjX[kSlotTorpedo]), RoundPixel(s.ObjY[kSlotTorpedo]),
+                       kTorpedoRingRadius, kTorpedoRingColour});
 }
 
 // After a blast the torpedo comes back from beyond the right edge at the diver's depth.

@@ -49,7 +49,7 @@ void EndTheProgram(Game& g) {
 
 void EnterOpening(Game& g) {
     g.SetStage(Stage::Opening);
-    DrawOpeningPicture(g);
+    DrawOpeningPicture(g.canvas());
     g.host.Play("\\Z_open_s.wav", PlayMode::Once);
 }
 
@@ -147,7 +147,7 @@ bool AskQuitQuestion(Game& g) {
 
 void OpeningTick(Game& g) {
     StepOpening(g.state);
-    DrawOpeningPicture(g);
+    DrawOpeningPicture(g.canvas());
     if (g.state.OpeningTick >= kOpeningTicks) EnterIntro(g);
 }
 
@@ -162,11 +162,11 @@ void StoryTick(Game& g) {
 void DiveTick(Game& g) {
     StepDive(g);
     CheckHits(g);
-    DrawDive(g);
+    DiveFrame(g);
     // Rescue first, treasure second; no frame meets both.
     if (g.state.ShipApproach >= 320) EnterSceneAfterDive(g, kRescue);
     if (g.state.TreasureState == 2) EnterSceneAfterDive(g, kTreasure);
-    WriteQuitReminder(g);
+    WriteQuitReminder(g.canvas());
     PlayOuch(g);
 }
 
@@ -188,7 +188,7 @@ void Skip(Game& g) {
 }  // namespace
 
 void Start(Game& g) {
-    g.SizeWindowToHost();
+    g.screen.SizeToHost();
     SizeAndCentreWindow(g);
     NewGame(g);
 }
@@ -202,7 +202,7 @@ void Tick(Game& g) {
     case Stage::Story: StoryTick(g); break;
     case Stage::CastRoll: CastRollTick(g); break;
     case Stage::Opening: OpeningTick(g); break;
-    case Stage::GameOver: GameOverTick(g); break;
+    case Stage::GameOver: DrawGameOver(g.canvas()); break;
     }
 }
 
@@ -232,7 +232,7 @@ void MouseDown(Game& g) {
 
 void Resize(Game& g) {
     if (g.Ended()) return;
-    g.SizeWindowToHost();
+    g.screen.SizeToHost();
 }
 
 void CloseRequested(Game& g) {

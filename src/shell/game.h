@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
+#include "shell/canvas.h"
 #include "shell/game_state.h"
 #include "shell/host.h"
 #include "shell/off_screen.h"
@@ -33,6 +35,13 @@ enum class Stage {
 enum Timer { Timer1 = 1, Timer2, Timer3, Timer4, Timer5 };
 constexpr int kTickMs = 20;
 
+// An explosion ring a contact set off: a circle outlined in `outline` and
+// filled with off's fill colour, red.
+struct Ring {
+    int x, y, radius;
+    Colour outline;
+};
+
 // One running game: its state, its pictures, its running stage and the
 // window's content. The platform hands it events through flow/; the game
 // answers by changing its state and calling the host.
@@ -47,10 +56,14 @@ public:
     // StepDive's own values: they outlive a game and a new game keeps them.
     double WaveAngle = 0;
     double ScrollCarry = 0;
+    // The rings this dive tick's contacts set off, in order; its frame
+    // paints them beneath everything, then lets them go.
+    std::vector<Ring> rings;
     Random random;
     Pictures pics;
     TextCache text;
     OffScreen off;
+    Screen screen;
 
     // --- the running stage ---
     Stage stage() const { return stage_; }
@@ -60,25 +73,13 @@ public:
     int RunningTimer() const { return static_cast<int>(stage_); }
     bool Runs(Timer t) const { return RunningTimer() == t; }
 
-    // --- the window ---
-    // The window's client area, exactly as the player sees it.
-    const Picture& Shown();
-    // The same without taking in a handed-over frame: for a host that
-    // shows it piece by piece. Valid until the game next changes.
-    WindowView View() const;
-    // off's 650 x 450 frame into the window at (client width / 2 - 325,
-    // outer height / 2 - 240)
-    void Present();
-    // Present, then off cleared for the next frame. The frame changes hands
-    // rather than being copied: the window takes it in only when somebody
-    // looks at it, so a tick nobody watches copies nothing.
-    void PresentAndClear();
-    void CopyToWindow(const Picture& src, int x, int y);
-    void WriteOnWindow(int x, int y, const std::string& utf8);  // red, the window's font
-    void SizeWindowToHost();  // the window picture follows the host's client size
-    // The part of the window written since the host last took it, which is all
-    // the host needs to show again; taking it starts the next one empty.
-    Rect TakeDamage();
+    // --- the window, as the hosts see it ---
+    const Picture& Shown() { return screen.Shown(); }
+    WindowView View() const { return screen.View(); }
+    Rect TakeDamage() { return screen.TakeDamage(); }
+
+    // Where drawing goes: off, the window, the pictures.
+    Canvas canvas() { return Canvas{off, screen, pics}; }
 
     // --- the end: no event or tick does anything afterwards ---
     void EndProgram() { ended_ = true; }
@@ -88,26 +89,7 @@ public:
     int questions = 0;   // quit questions asked
 
 private:
-    void Damage(Rect written) { damage_ = Union(damage_, written); }
-    Rect Client() const { return Rect{0, 0, window_.Width(), window_.Height()}; }
-    // Where a frame presented now goes in the window, unclipped; a frame
-    // handed over elsewhere goes in first.
-    Rect PlaceFrame();
-    void SettleFrame();       // a frame handed over and not yet in window_ goes in
-
-    Picture window_;
-    // The last frame presented by PresentAndClear, at framePlace_; it shows
-    // over window_ until SettleFrame copies it in.
-    Picture frame_;
-    bool framePending_ = false;
-    Rect framePlace_;
-
     Stage stage_ = Stage::None;
-    Rect damage_;
     bool ended_ = false;
 };
 
-// The window's own font: IPAPGothic (standing in for the platform's
-// default) at 9 points.
-constexpr double kWindowFontPoints = 9;
-constexpr Colour kWindowTextColour = kRed;

@@ -3,11 +3,11 @@
 #include "shell/game.h"
 
 // The title picture sits in the middle of the window by its own offsets.
-void DrawOpeningPicture(Game& g) {
-    const WindowMetrics m = g.host.Window();
+void DrawOpeningPicture(Canvas c) {
+    const WindowMetrics m = c.screen.Metrics();
     const int x = RoundPixel(m.outerWidth / 2.0 - 160);
     const int y = RoundPixel(m.outerHeight / 2.0 - 120);
-    g.CopyToWindow(g.pics.OPEN_P.picture, x, y);
+    c.screen.CopyToWindow(c.pics.OPEN_P.picture, x, y);
 }
 
 void SizeAndCentreWindow(Game& g) {
@@ -16,7 +16,7 @@ void SizeAndCentreWindow(Game& g) {
     const int outerHeight = 480 + (m.outerHeight - m.clientHeight);
     g.host.PlaceWindow(outerWidth, outerHeight, RoundPixel((m.screenWidth - outerWidth) / 2.0),
                        RoundPixel((m.screenHeight - outerHeight) / 2.0));
-    g.SizeWindowToHost();
+    g.screen.SizeToHost();
 }
 
 void StepOpening(GameState& s) { s.OpeningTick += 1; }

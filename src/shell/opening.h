@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/canvas.h"
+
 class Game;
 struct GameState;
 
@@ -13,4 +15,4 @@ void SizeAndCentreWindow(Game& g);
 // One opening tick: OpeningTick counts on.
 void StepOpening(GameState& s);
 // The title picture, straight onto the window.
-void DrawOpeningPicture(Game& g);
+void DrawOpeningPicture(Canvas c);

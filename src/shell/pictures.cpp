@@ -102,7 +102,5 @@ Pictures LoadPictures(const std::function<Picture(const std::string& file)>& loa
         }
         *slots[i] = Sheet{std::move(picture), &layout};
     }
-    pics.str[0] = Picture(297, 41, Rgb(0, 255, 0));
-    pics.str[1] = Picture(297, 41, kCyan);
     return pics;
 }

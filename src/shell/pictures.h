@@ -39,7 +39,6 @@ struct Pictures {
     Sheet chr, cap, man, waka;
     std::array<Sheet, 7> kaisan;
     Sheet hune, nami, map, get, get2, ite, kuru, umai, waku, en, ggg, OPEN_P;
-    std::array<Picture, 2> str;  // status swatches, 297 x 41: green and cyan at first
     Picture no;                   // the empty picture that removes a background picture
 };
 

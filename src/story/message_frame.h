@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-class Game;
+#include "shell/canvas.h"
 
 constexpr int kMessageFrameY = 300;
 // The picture window inside the frame, in off's coordinates, and the size
@@ -17,12 +17,12 @@ constexpr int kInsetWidth = 93, kInsetHeight = 92;
 using DialogueLines = std::array<std::string_view, 4>;
 
 // Copies waku unmasked to (0, 300); it hides whatever was drawn below y 300.
-void DrawMessageFrame(Game& g);
+void DrawMessageFrame(Canvas c);
 
 // Writes the lines at x 160, from firstY down in steps of 24, in off's text
 // colour and size. The scenes start at y 326, the dive's hints at 328.
-void WriteDialogue(Game& g, const DialogueLines& lines, int firstY);
+void WriteDialogue(Canvas c, const DialogueLines& lines, int firstY);
 
 // Copies the 93 x 92 rectangle of off at (x, y), rounded to whole pixels,
 // into the picture window. Each caller limits x and y by its own rule.
-void CopyInset(Game& g, double x, double y);
+void CopyInset(Canvas c, double x, double y);

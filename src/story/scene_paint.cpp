@@ -1,6 +1,6 @@
 #include "story/scene_paint.h"
 
-#include "shell/game.h"
+#include "shell/game_state.h"
 #include "story/swell.h"
 
 namespace {
@@ -42,58 +42,61 @@ Tackle TackleFor(Rod rod, const GameState& s, int swell) {
 }
 
 // End points are reals; each becomes the nearest pixel.
-void RealLine(Game& g, Point a, Point b, Colour c) {
-    g.off.Line(RoundPixel(a.x), RoundPixel(a.y), RoundPixel(b.x), RoundPixel(b.y), c);
+void RealLine(Canvas c, Point a, Point b, Colour colour) {
+    c.off.Line(RoundPixel(a.x), RoundPixel(a.y), RoundPixel(b.x), RoundPixel(b.y), colour);
 }
 
-void DrawSprite(Game& g, const Sheet& sheet, int srcX, int x, int y) {
-    g.off.MaskedDraw(sheet, Rect{srcX, 0, 32, 32}, x, y);
+void DrawSprite(Canvas c, const Sheet& sheet, int srcX, int x, int y) {
+    c.off.MaskedDraw(sheet, Rect{srcX, 0, 32, 32}, x, y);
 }
 
 }  // namespace
 
-void PaintStep(Game& g, const Paint& p, int swell) {
-    const GameState& s = g.state;
+void PaintStep(const GameState& s, Canvas c, const Paint& p, int swell) {
     const int x = RoundPixel(s.ObjX[p.slot]);
     switch (p.what) {
     case Paint::Line: {
         const Tackle t = TackleFor(p.rod, s, swell);
-        RealLine(g, t.hands, t.tip, kRodColour);
-        RealLine(g, t.tip, Point{t.tip.x, t.lineEnd}, kLineColour);
+        RealLine(c, t.hands, t.tip, kRodColour);
+        RealLine(c, t.tip, Point{t.tip.x, t.lineEnd}, kLineColour);
         break;
     }
     case Paint::Rocking:
-        DrawSprite(g, g.pics.*p.sheet, p.srcX, x, RockingY(s.ObjY[p.slot], swell));
+        DrawSprite(c, c.pics.*p.sheet, p.srcX, x, RockingY(s.ObjY[p.slot], swell));
         break;
     case Paint::Still:
-        DrawSprite(g, g.pics.*p.sheet, p.srcX, x, RoundPixel(s.ObjY[p.slot]));
+        DrawSprite(c, c.pics.*p.sheet, p.srcX, x, RoundPixel(s.ObjY[p.slot]));
         break;
     case Paint::Submarine:
-        g.off.MaskedDrawCell(g.pics.kaisan[5], 0, x, RoundPixel(s.ObjY[p.slot]));
+        c.off.MaskedDrawCell(c.pics.kaisan[5], 0, x, RoundPixel(s.ObjY[p.slot]));
         break;
     case Paint::Chest:
-        g.off.CopyAll(g.pics.get.picture, x, RoundPixel(s.ObjY[p.slot]));
+        c.off.CopyAll(c.pics.get.picture, x, RoundPixel(s.ObjY[p.slot]));
         break;
     case Paint::ChestOnSwell:
-        g.off.CopyAll(g.pics.get.picture, x, RoundPixel(s.ObjY[p.slot] + swell / 3.0));
+        c.off.CopyAll(c.pics.get.picture, x, RoundPixel(s.ObjY[p.slot] + swell / 3.0));
         break;
     case Paint::OpenChest:
-        g.off.CopyAll(g.pics.get2.picture, x, RoundPixel(s.ObjY[p.slot]) - 32);
+        c.off.CopyAll(c.pics.get2.picture, x, RoundPixel(s.ObjY[p.slot]) - 32);
         break;
     }
 }
 
-void DrawSeaLayers(Game& g, int swell) {
-    GameState& s = g.state;
-    g.off.MaskedDrawCell(g.pics.hune, 0, RoundPixel(s.ObjX[kBoat]), 160 + swell);
-
-    // The band between the boat and the message frame, filled with the
-    // blue of its own outline.
-    g.off.pic.FillRect(Rect{0, 280, 651, 21}, kBlue);
-
+void MoveWaves(GameState& s) {
     for (int i = 1; i <= 3; ++i) {
         s.StripX[i] -= 6;
         if (s.StripX[i] <= -320) s.StripX[i] += 960;
-        g.off.MaskedDrawCell(g.pics.nami, 0, RoundPixel(s.StripX[i]), 256 + swell);
+    }
+}
+
+void DrawSeaLayers(const GameState& s, Canvas c, int swell) {
+    c.off.MaskedDrawCell(c.pics.hune, 0, RoundPixel(s.ObjX[kBoat]), 160 + swell);
+
+    // The band between the boat and the message frame, filled with the
+    // blue of its own outline.
+    c.off.pic.FillRect(Rect{0, 280, 651, 21}, kBlue);
+
+    for (int i = 1; i <= 3; ++i) {
+        c.off.MaskedDrawCell(c.pics.nami, 0, RoundPixel(s.StripX[i]), 256 + swell);
     }
 }

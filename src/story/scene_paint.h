@@ -1,12 +1,14 @@
 #pragma once
 // Drawing steps of the scene rows and the sea layers, on off.
+#include "shell/canvas.h"
 #include "story/timeline.h"
 
-class Game;
+struct GameState;
 
 // One drawing step of a row, for this tick's swell.
-void PaintStep(Game& g, const Paint& paint, int swell);
+void PaintStep(const GameState& s, Canvas c, const Paint& paint, int swell);
 
-// The boat, the sea band and the waves (which move 6 to the left first),
-// drawn over the actors.
-void DrawSeaLayers(Game& g, int swell);
+// The waves run 6 pixels to the left, wrapping round after three strips.
+void MoveWaves(GameState& s);
+// The boat, the sea band and the waves, drawn over the actors.
+void DrawSeaLayers(const GameState& s, Canvas c, int swell);
