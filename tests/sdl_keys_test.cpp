@@ -31,6 +31,22 @@ TEST(SdlKeys, DialogKeys) {
     for (auto [key, meaning] : cases) EXPECT_EQ(DialogKeyOf(key), meaning) << key;
 }
 
+// Return is the same keys for the game, in the question and in Alt+Return.
+TEST(SdlKeys, OneReturnEverywhere) {
+    for (SDL_Keycode key : {SDLK_RETURN, SDLK_RETURN2, SDLK_KP_ENTER, SDLK_SPACE, SDLK_KP_5, SDLK_a}) {
+        const bool isReturn = IsReturnKey(key);
+        EXPECT_EQ(GameKeyCode(key) == kKeyReturn, isReturn) << key;
+        EXPECT_EQ(DialogKeyOf(key) == DialogKey::Return, isReturn) << key;
+        HostKeys keys;
+        SDL_KeyboardEvent e{};
+        e.type = SDL_KEYDOWN;
+        e.keysym.sym = key;
+        e.keysym.mod = KMOD_LALT;
+        EXPECT_EQ(keys.Route(e).toggleFullscreen, isReturn) << "Alt+" << key;
+    }
+    EXPECT_TRUE(IsReturnKey(SDLK_RETURN2));
+}
+
 }  // namespace
 
 namespace {

@@ -68,12 +68,13 @@ TEST(Pad, APressesSwimAsSpaceDoes) {
     test::Run byPad, byKey;
     auto pump = [&] {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) pads.ForGame(e, byPad.game());
+        while (SDL_PollEvent(&e)) {
+            if (const std::optional<Input> in = pads.Read(e)) TellGame(*in, byPad.game());
+        }
     };
     VirtualPad pad;
     ASSERT_TRUE(pad.Plugged()) << SDL_GetError();
     pump();
-    ASSERT_EQ(pads.Count(), 1) << "the pad plugged in was not opened";
 
     for (test::Run* run : {&byPad, &byKey}) run->Do("timer 1");  // the dive
     struct Step {
@@ -120,7 +121,6 @@ TEST(Pad, APressesSwimAsSpaceDoes) {
     pad.Unplug();
     pump();
     EXPECT_EQ(byPad.state().KeyState, 9) << "pulling the pad out did not release A";
-    EXPECT_EQ(pads.Count(), 0);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@ public:
     explicit Fullscreen(SDL_Window* window) : window_(window) {}
 
     void Toggle();
-    bool On() const { return on_; }
 
 private:
     SDL_Window* window_;

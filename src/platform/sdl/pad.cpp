@@ -1,4 +1,3 @@
-#include "flow/flow.h"
 #include "platform/sdl/pad.h"
 
 #include <SDL.h>
@@ -78,21 +77,9 @@ std::optional<DialogKey> Pads::Follow(const SDL_Event& e) {
     return std::nullopt;
 }
 
-bool Pads::ForGame(const SDL_Event& e, Game& g) {
-    Follow(e);
-    if (e.type != SDL_CONTROLLERBUTTONDOWN && e.type != SDL_CONTROLLERBUTTONUP) return false;
-    const std::optional<int> key = PadKeyCode(e.cbutton.button);
-    if (!key) return false;
-    if (e.type == SDL_CONTROLLERBUTTONDOWN) {
-        flow::KeyDown(g, *key);
-    } else {
-        flow::KeyUp(g);
-    }
-    return true;
-}
-
-std::optional<DialogKey> Pads::ForDialog(const SDL_Event& e) {
-    if (const std::optional<DialogKey> move = Follow(e)) return move;
-    if (e.type != SDL_CONTROLLERBUTTONDOWN) return std::nullopt;
-    return PadDialogKey(e.cbutton.button);
+std::optional<Input> Pads::Read(const SDL_Event& e) {
+    if (const std::optional<DialogKey> move = Follow(e)) return Input{.kind = Input::Stick, .move = *move};
+    if (e.type == SDL_CONTROLLERBUTTONDOWN) return Input{.kind = Input::PadDown, .button = e.cbutton.button};
+    if (e.type == SDL_CONTROLLERBUTTONUP) return Input{.kind = Input::PadUp, .button = e.cbutton.button};
+    return std::nullopt;
 }

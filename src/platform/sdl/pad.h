@@ -6,8 +6,7 @@
 #include <optional>
 
 #include "platform/dialog/quit_dialog.h"
-
-class Game;
+#include "platform/sdl/events.h"
 
 // The key code a pad button stands for: the south button (A, ✕) is Space,
 // the east button (B, ○) Return and Start Escape. The others mean nothing.
@@ -46,13 +45,11 @@ public:
     Pads(const Pads&) = delete;
     Pads& operator=(const Pads&) = delete;
 
-    // Tells the game of a pad's button press or release; true when it was told.
-    bool ForGame(const SDL_Event& e, Game& g);
-
-    // The key a pad event stands for in the quit question, if any.
-    std::optional<DialogKey> ForDialog(const SDL_Event& e);
-
-    int Count() const { return static_cast<int>(pads_.size()); }  // pads open now
+    // What a pad event says, if anything: a button pressed or released, or
+    // the left stick pushed over. Pads plugged in or pulled out are opened
+    // or closed, and the stick is followed at all times, so that a push
+    // held from before the question moves nothing.
+    std::optional<Input> Read(const SDL_Event& e);
 
 private:
     struct Pad {
@@ -60,9 +57,7 @@ private:
         StickPush stick;
     };
 
-    // Opens or closes a pad on a device event; follows the left stick at
-    // all times, so that a push held from before the question moves nothing.
-    // Returns the stick's move, if the event made one.
+    // The stick's move, if the event made one.
     std::optional<DialogKey> Follow(const SDL_Event& e);
     void Add(int deviceIndex);
 

@@ -23,8 +23,8 @@ Rect Clip(Rect r, int width, int height) { return Intersect(r, Rect{0, 0, width,
 // only the upload is cut down to what changed.
 class RendererPresenter : public Presenter {
 public:
-    RendererPresenter(SDL_Window* window, PresentPath path, SDL_Renderer* renderer)
-        : Presenter(window, path), renderer_(renderer) {}
+    RendererPresenter(SDL_Window* window, SDL_Renderer* renderer)
+        : Presenter(window), renderer_(renderer) {}
     ~RendererPresenter() override {
         if (texture_) SDL_DestroyTexture(texture_);
         SDL_DestroyRenderer(renderer_);
@@ -69,7 +69,7 @@ private:
 // the changed blocks are written and sent.
 class SurfacePresenter : public Presenter {
 public:
-    explicit SurfacePresenter(SDL_Window* window) : Presenter(window, PresentPath::Surface) {}
+    explicit SurfacePresenter(SDL_Window* window) : Presenter(window) {}
 
     // Only surfaces whose pixels are the game's 0x00RRGGBB values: anything
     // else would need a conversion per pixel, which a renderer does better.
@@ -227,7 +227,7 @@ std::unique_ptr<Presenter> Presenter::Open(SDL_Window* window, PresentPath path)
             path == PresentPath::Software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
         SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
         if (!renderer) return nullptr;
-        return std::make_unique<RendererPresenter>(window, path, renderer);
+        return std::make_unique<RendererPresenter>(window, renderer);
     }
     }
     return nullptr;

@@ -34,7 +34,6 @@ public:
     // no path opens.
     static std::unique_ptr<Presenter> OpenCheapest(SDL_Window* window);
 
-    PresentPath Path() const { return path_; }
     int Scale() const { return scale_; }
     void SetScale(int scale);  // repaints everything at the next Show
 
@@ -50,7 +49,7 @@ public:
     bool Show(const Picture& picture, Rect changed) { return Show(WindowView(picture), changed); }
 
 protected:
-    Presenter(SDL_Window* window, PresentPath path) : window_(window), path_(path) {}
+    explicit Presenter(SDL_Window* window) : window_(window) {}
 
     // Brings `part` of the view (game pixels, clipped to it) to the screen;
     // `whole` when the black around the picture must be painted too.
@@ -59,7 +58,6 @@ protected:
     SDL_Window* window_;
 
 private:
-    PresentPath path_;
     int scale_ = 1;
     bool whole_ = true;
     Rect pending_{};

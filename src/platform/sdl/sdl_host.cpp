@@ -1,5 +1,4 @@
 // The SDL host: window, events, deadline loop, sound and the quit dialog.
-#include "flow/flow.h"
 #include "platform/sdl/sdl_host.h"
 
 #include <SDL.h>
@@ -8,11 +7,12 @@
 #include <chrono>
 #include <string>
 
+#include "flow/flow.h"
 #include "platform/media/local_date.h"
 #include "platform/media/png.h"
 #include "platform/sdl/display_lost.h"
+#include "platform/sdl/events.h"
 #include "platform/sdl/pad.h"
-#include "platform/dialog/quit_dialog.h"
 #include "platform/sdl/signals.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/tick_clock.h"
@@ -187,51 +187,50 @@ void SdlHost::PlaceWindow(int outerWidth, int outerHeight, int left, int top) {
 
 void SdlHost::ShowGame() { presenter_->Show(game_->View(), game_->TakeDamage()); }
 
-bool SdlHost::WindowChanged(const SDL_WindowEvent& e) {
-    if (e.event != SDL_WINDOWEVENT_SIZE_CHANGED && e.event != SDL_WINDOWEVENT_EXPOSED) return false;
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    presenter_->SetScale(FitScale(width, height));
-    presenter_->RepaintAll();
-    return e.event == SDL_WINDOWEVENT_SIZE_CHANGED;
-}
-
-bool SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
-    Game& g = *game_;
-    const KeyRoute route = keys_.Route(key);
-    if (route.toggleFullscreen) fullscreen_->Toggle();
-    bool told = false;
-    if (route.heldBack != SDLK_UNKNOWN) {
-        flow::KeyDown(g, GameKeyCode(route.heldBack));
-        told = true;
-        if (g.Ended()) return true;
-    }
-    if (!route.pass) return told;
-    // a held key's repeats are presses too
-    if (key.type == SDL_KEYDOWN) flow::KeyDown(g, GameKeyCode(key.keysym.sym));
-    else flow::KeyUp(g);
-    return true;
-}
-
-bool SdlHost::Handle(const SDL_Event& e) {
-    Game& g = *game_;
+void SdlHost::Dispatch(const SDL_Event& e) {
+    auto say = [this](Input in) { pending_.push_back(in); };
     if (signals_->Is(e)) {
-        if (EndsAtOnce(e)) g.EndProgram();
-        else flow::CloseRequested(g);
-        return true;
+        say({.kind = Input::Signal, .endsAtOnce = EndsAtOnce(e)});
+        return;
     }
     switch (e.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return HandleKey(e.key);
-    case SDL_MOUSEBUTTONDOWN: flow::MouseDown(g); return true;
-    case SDL_QUIT:  // the close button
-        flow::CloseRequested(g);
-        return true;
-    case SDL_WINDOWEVENT:
-        if (!WindowChanged(e.window)) return false;
-        flow::Resize(g);
-        return true;
-    default: return pads_->ForGame(e, g);
+    case SDL_KEYUP: {
+        const KeyRoute route = keys_.Route(e.key);
+        if (route.toggleFullscreen) fullscreen_->Toggle();
+        // Whatever holds an Alt press back passes the key on too.
+        if (!route.pass) return;
+        // a held key's repeats are presses too
+        say({.kind = e.type == SDL_KEYDOWN ? Input::KeyDown : Input::KeyUp,
+             .key = e.key.keysym.sym,
+             .repeat = e.key.repeat != 0,
+             .heldBack = route.heldBack});
+        return;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const int scale = presenter_->Scale();
+        say({.kind = e.type == SDL_MOUSEBUTTONDOWN ? Input::MouseDown : Input::MouseUp,
+             .button = e.button.button,
+             .x = e.button.x / scale,
+             .y = e.button.y / scale});
+        return;
+    }
+    case SDL_QUIT: say({.kind = Input::Close}); return;
+    case SDL_WINDOWEVENT: {
+        const Uint8 what = e.window.event;
+        if (what != SDL_WINDOWEVENT_SIZE_CHANGED && what != SDL_WINDOWEVENT_EXPOSED) return;
+        // A new scale, and everything painted anew.
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        presenter_->SetScale(FitScale(width, height));
+        presenter_->RepaintAll();
+        say({.kind = what == SDL_WINDOWEVENT_SIZE_CHANGED ? Input::Resized : Input::Exposed});
+        return;
+    }
+    default:
+        if (const std::optional<Input> in = pads_->Read(e)) say(*in);
+        return;
     }
 }
 
@@ -241,13 +240,22 @@ void SdlHost::Play(std::string_view name, PlayMode mode) {
     sound_->Play(name, mode);
 }
 
-bool SdlHost::NextEvent(SDL_Event& e, int timeoutMs) {
-    if (!held_.empty()) {
-        e = held_.front();
-        held_.pop_front();
-        return true;
+bool SdlHost::NextInput(Input& in, int timeoutMs) {
+    const std::int64_t end = NowNs() + std::int64_t{timeoutMs} * 1'000'000;
+    while (pending_.empty()) {
+        SDL_Event e;
+        int wait = -1;
+        if (timeoutMs >= 0) {
+            const std::int64_t left = end - NowNs();
+            if (left <= 0 && timeoutMs > 0) return false;
+            wait = static_cast<int>(std::max<std::int64_t>(0, (left + 999'999) / 1'000'000));
+        }
+        if (!(wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, wait))) return false;
+        Dispatch(e);
     }
-    return (timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs)) != 0;
+    in = pending_.front();
+    pending_.pop_front();
+    return true;
 }
 
 void SdlHost::WaitForSound(double seconds, const std::function<bool()>& playing) {
@@ -258,13 +266,18 @@ void SdlHost::WaitForSound(double seconds, const std::function<bool()>& playing)
         const std::int64_t ns = std::min(end - now, kLookNs);
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, static_cast<int>((ns + 999'999) / 1'000'000))) continue;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            presenter_->RepaintAll();
-            if (game_) ShowGame();
-            continue;
+        const std::size_t before = pending_.size();
+        Dispatch(e);
+        for (std::size_t i = before; i < pending_.size();) {
+            const Input& in = pending_[i];
+            if (in.kind == Input::Exposed) {
+                if (game_) ShowGame();
+                pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            if (in.kind == Input::Signal && in.endsAtOnce) return;
+            ++i;
         }
-        held_.push_back(e);
-        if (signals_->Is(e) && EndsAtOnce(e)) return;
     }
 }
 
@@ -278,9 +291,9 @@ int SdlHost::Run(Game& game) {
     bool owed = false;  // a late tick's frame, left for the next tick to show
     while (!g.Ended()) {
         // Sleep until the next event or the tick's deadline, whichever is first.
-        SDL_Event e;
-        const bool got = NextEvent(e, timer != 0 ? clock.WaitMs(NowNs()) : -1);
-        if (got && Handle(e)) {
+        Input in;
+        const bool got = NextInput(in, timer != 0 ? clock.WaitMs(NowNs()) : -1);
+        if (got && TellGame(in, g)) {
             if (g.Ended()) break;
             // A timer started from an event fires one period after it started.
             if (g.RunningTimer() != timer) {
@@ -289,7 +302,7 @@ int SdlHost::Run(Game& game) {
                 owed = false;
             }
         }
-        // What the event changed or uncovered; a key alone shows nothing.
+        // What the input changed or uncovered; a key alone shows nothing.
         if (got && !owed) ShowGame();
         if (timer != 0 && clock.Due(NowNs())) {
             owed = !clock.ShowTick(NowNs());
@@ -304,66 +317,4 @@ int SdlHost::Run(Game& game) {
         }
     }
     return 0;
-}
-
-bool SdlHost::AskQuit() {
-    if (!game_) return false;
-    Game& g = *game_;
-    QuitDialog dialog;
-    bool resized = false;
-    // The box over what the window showed, or over black once it was
-    // resized; only the box is new unless the window changed.
-    auto draw = [&](Rect changed) {
-        const WindowMetrics m = Window();
-        dialog.Layout(m.clientWidth, m.clientHeight);
-        const Picture& shown = g.Shown();
-        Picture frame = shown.Width() == m.clientWidth && shown.Height() == m.clientHeight
-                            ? shown
-                            : Picture(m.clientWidth, m.clientHeight);
-        dialog.Draw(frame, g.text);
-        presenter_->Show(frame, Union(changed, dialog.Box()));
-    };
-    draw(g.TakeDamage());
-    DialogAnswer answer = DialogAnswer::None;
-    while (answer == DialogAnswer::None) {
-        SDL_Event e;
-        // SDL looks for newly plugged pads only as it wakes: wake now and then.
-        if (!NextEvent(e, Pads::kLookMs)) continue;
-        // Ctrl+C again while asked, or a signal that ends the game: as Yes.
-        if (signals_->Is(e)) return true;
-        const DialogButton focus = dialog.Focus();
-        const int scale = presenter_->Scale();
-        bool redraw = false;
-        switch (e.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const KeyRoute route = keys_.Route(e.key);
-            if (route.toggleFullscreen) fullscreen_->Toggle();
-            if (route.pass && e.type == SDL_KEYDOWN) {
-                answer = dialog.Press(DialogKeyOf(e.key.keysym.sym), e.key.repeat != 0);
-            }
-            break;
-        }
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) dialog.MouseDown(e.button.x / scale, e.button.y / scale);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                answer = dialog.MouseUp(e.button.x / scale, e.button.y / scale);
-            }
-            break;
-        case SDL_WINDOWEVENT:
-            if (WindowChanged(e.window)) resized = true;
-            redraw = e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                     e.window.event == SDL_WINDOWEVENT_EXPOSED;
-            break;
-        default:  // mouse moves; a close request while asking keeps the question open
-            if (const std::optional<DialogKey> key = pads_->ForDialog(e)) answer = dialog.Press(*key);
-            break;
-        }
-        if (answer == DialogAnswer::None && (redraw || dialog.Focus() != focus)) draw(Rect{});
-    }
-    if (resized) flow::Resize(g);
-    presenter_->Show(g.Shown(), Union(dialog.Box(), g.TakeDamage()));
-    return answer == DialogAnswer::Yes;
 }

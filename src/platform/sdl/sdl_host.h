@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/media/local_date.h"
+#include "platform/sdl/events.h"
 #include "platform/sdl/fullscreen.h"
 #include "platform/sdl/present.h"
 #include "platform/sdl/sdl_keys.h"
@@ -44,21 +45,16 @@ public:
     TextRasterizer& Text() override { return text_; }
 
 private:
-    // True when the game was told of the event (which may have started
-    // another timer).
-    bool Handle(const SDL_Event& e);
-    // The next event: one held during a waiting sound first, else from SDL
-    // within `timeoutMs` (-1: however long it takes). False if none came.
-    bool NextEvent(SDL_Event& e, int timeoutMs);
-    // A waiting sound's wait: the window still repaints when uncovered; every
-    // other event is held for after the tick, and a signal that ends the game
-    // cuts the wait short.
+    // Every event of every loop comes through here: the host does its own
+    // part with it and queues what it says for whoever listens (Input).
+    void Dispatch(const SDL_Event& e);
+    // The next input: one still queued first, else from SDL's events within
+    // `timeoutMs` (-1: however long it takes). False if none came.
+    bool NextInput(Input& in, int timeoutMs);
+    // A waiting sound's wait: the window still repaints when uncovered; what
+    // the events say waits for after the tick, and a signal that ends the
+    // game cuts the wait short.
     void WaitForSound(double seconds, const std::function<bool()>& playing);
-    // A key event through the host's own keys; true when the game was told.
-    bool HandleKey(const SDL_KeyboardEvent& key);
-    // The window's size or visibility changed: a new scale, all painted anew.
-    // True for a size change, which the game is told of.
-    bool WindowChanged(const SDL_WindowEvent& e);
     void ShowGame();  // what changed of the game's window picture
 
     TextRasterizer& text_;
@@ -70,5 +66,5 @@ private:
     std::unique_ptr<SdlSound> sound_;
     std::unique_ptr<Pads> pads_;
     std::unique_ptr<SignalEvents> signals_;
-    std::deque<SDL_Event> held_;
+    std::deque<Input> pending_;  // said by events, not listened to yet
 };

@@ -4,12 +4,14 @@
 
 #include "shell/game.h"
 
+bool IsReturnKey(SDL_Keycode key) {
+    return key == SDLK_RETURN || key == SDLK_RETURN2 || key == SDLK_KP_ENTER;
+}
+
 int GameKeyCode(SDL_Keycode key) {
+    if (IsReturnKey(key)) return kKeyReturn;
     switch (key) {
     case SDLK_SPACE: return kKeySpace;
-    case SDLK_RETURN:
-    case SDLK_RETURN2:
-    case SDLK_KP_ENTER: return kKeyReturn;
     case SDLK_ESCAPE: return kKeyEscape;
     default: break;
     }
@@ -19,10 +21,8 @@ int GameKeyCode(SDL_Keycode key) {
 }
 
 DialogKey DialogKeyOf(SDL_Keycode key) {
+    if (IsReturnKey(key)) return DialogKey::Return;
     switch (key) {
-    case SDLK_RETURN:
-    case SDLK_RETURN2:
-    case SDLK_KP_ENTER: return DialogKey::Return;
     case SDLK_ESCAPE: return DialogKey::Escape;
     case SDLK_LEFT: return DialogKey::Left;
     case SDLK_RIGHT: return DialogKey::Right;
@@ -36,7 +36,6 @@ DialogKey DialogKeyOf(SDL_Keycode key) {
 namespace {
 
 bool IsAlt(SDL_Keycode key) { return key == SDLK_LALT || key == SDLK_RALT; }
-bool IsReturn(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 
 }  // namespace
 
@@ -58,7 +57,7 @@ KeyRoute HostKeys::Route(const SDL_KeyboardEvent& e) {
         return route;
     }
     const bool altDown = alt_ != SDLK_UNKNOWN || (e.keysym.mod & KMOD_ALT) != 0;
-    if (key == SDLK_F11 || (IsReturn(key) && altDown)) {
+    if (key == SDLK_F11 || (IsReturnKey(key) && altDown)) {
         route.toggleFullscreen = e.repeat == 0;
         route.pass = false;
         if (alt_ != SDLK_UNKNOWN) altUsed_ = true;

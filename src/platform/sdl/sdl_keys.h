@@ -6,7 +6,11 @@
 
 #include "platform/dialog/quit_dialog.h"
 
-// The key code the game sees: 32 Space, 13 Return (either Enter key),
+// Return, on either side of the quit question: the main Enter key, the
+// keypad's and SDL's second Return.
+bool IsReturnKey(SDL_Keycode key);
+
+// The key code the game sees: 32 Space, 13 Return (IsReturnKey),
 // 27 Escape, and for every other key a code that is none of these three.
 int GameKeyCode(SDL_Keycode key);
 
