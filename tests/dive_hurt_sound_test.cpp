@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "dive_fixture.h"
-#include "shell/sound.h"
 
 using dive_test::StartDive;
 

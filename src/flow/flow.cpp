@@ -41,7 +41,7 @@ void Enter(Game& g, Stage next, const Look& look) {
 
 // The stop sound, not waited for, and the program is over.
 void EndTheProgram(Game& g) {
-    g.host.Play("\\Z_stop.wav", PlayMode::Once);
+    g.host.Play(kStopSound, PlayMode::Once);
     g.EndProgram();
 }
 
@@ -50,7 +50,7 @@ void EndTheProgram(Game& g) {
 void EnterOpening(Game& g) {
     g.SetStage(Stage::Opening);
     DrawOpeningPicture(g.canvas());
-    g.host.Play("\\Z_open_s.wav", PlayMode::Once);
+    g.host.Play(kTitleSound, PlayMode::Once);
 }
 
 // A fresh state, the world's start layout and the intro's actors, behind
@@ -67,7 +67,7 @@ void NewGame(Game& g) {
 // The intro plays on what the new game left in off.
 void EnterIntro(Game& g) {
     g.SetStage(Stage::Story);
-    g.host.Play("\\Z_OPEN.wav", PlayMode::Once);
+    g.host.Play(kIntroSound, PlayMode::Once);
 }
 
 // The diver takes over: the intro's actors give their slots back to the bombs.
@@ -96,9 +96,9 @@ struct DiveEnd {
 };
 
 constexpr DiveEnd kRescue{{36, 300}, {110, 230}, 100, false, {0, 0}, kFailureStartTick,
-                          "\\Z_OVER.wav"};
+                          kFailureMusic};
 constexpr DiveEnd kTreasure{{0, 300}, {310, 230}, 100, true, {360, 300}, kEndingStartTick,
-                            "\\Z_open.wav"};
+                            kEndingMusic};
 
 // The failure scene or the ending, after the dive's last frame has been shown.
 void EnterSceneAfterDive(Game& g, const DiveEnd& end) {
@@ -118,7 +118,7 @@ void EnterSceneAfterDive(Game& g, const DiveEnd& end) {
     Enter(g, Stage::Story, {kCyan, kWhite, 18});
     // The stop sound holds everything until it ends, the last dive frame
     // standing; that wait is the whole pause before the music.
-    g.host.Play("\\Z_stop.wav", PlayMode::Wait);
+    g.host.Play(kStopSound, PlayMode::Wait);
     g.host.Play(end.music, PlayMode::Loop);
 }
 
@@ -132,7 +132,7 @@ void EnterCastRoll(Game& g) {
     s.ObjX[kCaptain] = 298;  // the cast roll's picture anchor
     s.ObjY[kCaptain] = 200;
     Enter(g, Stage::CastRoll, {kBlack, kWhite, 18});
-    g.host.Play("\\Z_endin.wav", PlayMode::Loop);
+    g.host.Play(kCastRollMusic, PlayMode::Loop);
 }
 
 // Yes ends the program at once; after No the game goes on as it was.
