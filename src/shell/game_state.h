@@ -13,7 +13,11 @@ struct GameState {
     int Distance = 0;       // metres, one per 32 pixels scrolled
     std::array<double, 21> ObjX{};  // world object slots (see dive/slots.h)
     std::array<double, 21> ObjY{};
-    int SceneTick = 0;      // story-scene position; counted again from 0 in the cast roll
+    // One counter for the three story scenes, each a timeline of its own
+    // range: the intro plays 1 to 260, the failure scene 262 to 410, the
+    // ending 502 to 1180 (story/scene.h). The dive and the game-over screen
+    // leave it as their scene left it; the cast roll counts it again, 1 to 720.
+    int SceneTick = 0;
     int OpeningTick = 0;    // opening ticks; never reset, so later openings last one tick
     int TreasureState = 0;  // 0 searching, 1 chest reached the diver, 2 diver on the chest
     std::array<double, 4> StripX{};  // x of the three background strips; index 0 unused

@@ -34,12 +34,33 @@ struct Sheet {
     }
 };
 
-// Every picture the game loads, and the few it makes itself.
+// Every picture the game loads, by the game's own short names, which are
+// mostly Japanese words:
+//   chr      the captain in diving gear, six poses: the diver of the dive
+//            and of the scenes, and the cast roll's last picture
+//   cap      the captain in his coat; man, the sidekick 田吾作. Cell 0
+//            faces right, cell 1 left
+//   waka     wakame, the kelp: base, middle and top cells, stacked
+//   kaisan   海産, the sea's produce: 0 fish, 1 octopus, 2 crab, 3 jellyfish,
+//            4 shark, 5 submarine, 6 torpedo (the dive's creatures and
+//            enemies, and the cast roll's)
+//   hune     fune, the boat 大漁丸; the dive shows only its hull
+//   nami     waves: rows 0 to 31 the scenes' wave strip, 32 to 63 its mask,
+//            64 to 95 the dive's sea surface
+//   map      the sea bed strip of the dive
+//   get      the treasure chest, closed; get2 opened, with what lives in it
+//   ite, kuru, umai   the diver's speech bubbles: 痛て ouch, 苦しい out of
+//            breath, 美味い tasty
+//   waku     枠, the message frame at the foot of every dive and scene frame
+//   en       the house at home, the ending's backdrop
+//   ggg      a checkerboard: the cast roll's half-tone veil between entries
+//   OPEN_P   the title picture of the opening
+// and `no`, the empty picture that takes a background picture away.
 struct Pictures {
     Sheet chr, cap, man, waka;
     std::array<Sheet, 7> kaisan;
     Sheet hune, nami, map, get, get2, ite, kuru, umai, waku, en, ggg, OPEN_P;
-    Picture no;                   // the empty picture that removes a background picture
+    Picture no;
 };
 
 // Every picture file of the game with its binding size and layout.

@@ -3,9 +3,9 @@
 class Game;
 struct GameState;
 
-// The three scenes play on one counter, SceneTick: each tick adds 1 and
-// then plays the row holding the new value. Whoever starts a scene leaves
-// the counter one below its first tick.
+// The three scenes' ranges of SceneTick (shell/game_state.h). Each tick adds
+// 1 and then plays the row holding the new value, so whoever starts a scene
+// leaves the counter one below its first tick.
 constexpr int kIntroLastTick = 260;      // the intro plays 1 to 260
 constexpr int kFailureStartTick = 261;   // the failure scene plays 262 to 410
 constexpr int kFailureLastTick = 410;

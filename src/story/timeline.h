@@ -7,7 +7,7 @@
 // The story scenes as data: every row of the intro, failure and ending
 // timelines, played by StepScene one tick at a time.
 
-// Slots the scenes borrow as actor positions.
+// Slots the scenes borrow as actor positions (dive/slots.h says how they share them).
 constexpr int kCaptain = 1;
 constexpr int kSidekick = 2;
 constexpr int kBoat = 3;    // only ObjX is used: the boat rides at 160 + swell
