@@ -14,7 +14,7 @@
 # - 1920 x 1080, 3840 x 2160 and 4000 x 4000 with the window filling the
 #   screen: ticks and frames a second, and CPU.
 # Frames are counted by X DAMAGE on the window. Ticks are counted, when perf
-# can put a uprobe on Game::Tick (as root, a build with symbols), by the
+# can put a uprobe on flow::Tick (as root, a build with symbols), by the
 # kernel as they start; the naive program has frames only. Needs Xvfb,
 # xdotool, a C compiler and libxdamage-dev; takes about a minute a program.
 set -euo pipefail
@@ -113,15 +113,19 @@ after_stall() {
         END { printf "%d %.1f", n, (n > 1 ? lo : 0) }'
 }
 
-# A uprobe on Game::Tick of each game, where perf can make one.
+# A uprobe on the tick of each game, where perf can make one: flow::Tick,
+# or Game::Tick in builds from before the stage machine.
 declare -A probe
 probe_ticks() {
     command -v perf >/dev/null || return 0
-    local k=$1 program=$2
-    if perf probe -q -x "$program" -a "zelpha_figures:tick$k=_ZN4Game4TickEv" 2>/dev/null; then
-        probe[$k]=zelpha_figures:tick$k
-        probes=yes
-    fi
+    local k=$1 program=$2 symbol
+    for symbol in _ZN4flow4TickER4Game _ZN4Game4TickEv; do
+        if perf probe -q -x "$program" -a "zelpha_figures:tick$k=$symbol" 2>/dev/null; then
+            probe[$k]=zelpha_figures:tick$k
+            probes=yes
+            return 0
+        fi
+    done
 }
 # Records the ticks of program $2 (index $1) for $3 seconds into $4, in the background.
 record_ticks() {
