@@ -18,6 +18,7 @@
 #include "platform/media/png.h"
 #include "platform/media/wav.h"
 #include "shell/pictures.h"
+#include "wav_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -193,40 +194,6 @@ TEST(AssetPictures, IconsAreSquareAtTheirSizes) {
     }
 }
 
-namespace {
-
-struct Wav {
-    int format = 0, channels = 0, rate = 0, bits = 0;
-    std::vector<std::int16_t> samples;
-    double Seconds() const { return rate ? static_cast<double>(samples.size()) / rate : 0; }
-};
-
-// A plain RIFF reader: enough to see what the tool writes and what a player would get.
-Wav ReadWav(const fs::path& file) {
-    const std::string b = ReadFile(file);
-    auto u16 = [&](std::size_t at) { return static_cast<int>(static_cast<unsigned char>(b[at]) |
-                                                             static_cast<unsigned char>(b[at + 1]) << 8); };
-    auto u32 = [&](std::size_t at) { return static_cast<std::uint32_t>(u16(at)) | static_cast<std::uint32_t>(u16(at + 2)) << 16; };
-    Wav w;
-    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return w;
-    for (std::size_t at = 12; at + 8 <= b.size();) {
-        const std::string id = b.substr(at, 4);
-        const std::uint32_t size = u32(at + 4);
-        if (id == "fmt ") {
-            w.format = u16(at + 8);
-            w.channels = u16(at + 10);
-            w.rate = static_cast<int>(u32(at + 12));
-            w.bits = u16(at + 22);
-        } else if (id == "data") {
-            for (std::size_t i = 0; i + 1 < size && at + 8 + i + 1 < b.size(); i += 2)
-                w.samples.push_back(static_cast<std::int16_t>(u16(at + 8 + i)));
-        }
-        at += 8 + size + (size & 1);
-    }
-    return w;
-}
-
-}  // namespace
 
 TEST(AssetSounds, SixWavesInTheirFormatLengthsAndLevels) {
     struct Sound {
@@ -248,11 +215,11 @@ TEST(AssetSounds, SixWavesInTheirFormatLengthsAndLevels) {
         EXPECT_LE(w.Seconds(), s.longest);
         EXPECT_NEAR(WavSeconds(kAssets / s.file), w.Seconds(), 0.01) << "the game reads the same length";
         ASSERT_FALSE(w.samples.empty());
-        // Even levels, well clear of clipping: every peak within 3 dB of the others.
+        // Clear of clipping (-1 dBFS) and not faint; the loudness test sets the levels.
         int peak = 0;
         for (std::int16_t v : w.samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
-        EXPECT_GE(peak, 16000);
-        EXPECT_LE(peak, 30000);
+        EXPECT_GE(peak, 8000);
+        EXPECT_LE(peak, 29200);
         // No DC: it wastes headroom and thumps when the sound starts or is cut off.
         double sum = 0;
         for (std::int16_t v : w.samples) sum += v;

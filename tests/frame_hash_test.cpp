@@ -110,11 +110,11 @@ TEST(FrameHash, WonGameShowsTheSameFrames) {
     }
     ASSERT_TRUE(g.Ended());
     ExpectSameFrames(rec.Finish(), {
-        0xdffce9e2e08240baULL, 0x615c18ef115fecdeULL, 0xd18e12f93e04639fULL,
-        0xecd2da6f586ab410ULL, 0xbd535840308fb70fULL, 0xa7b3d8136e9cefd9ULL,
-        0x80c8cb09e21c4db6ULL, 0x17a777de18620093ULL, 0xca97bd1137e536a3ULL,
-        0x1ae954897e2ed484ULL, 0xdeb466ecdc09412dULL, 0xccc519cf98b23f22ULL,
-        0xd98f6c567453c91bULL, 0xe71d65035ddab7a6ULL, 0x06081e28c0244b03ULL,
+        0xe093547766fa39c3ULL, 0x4a7bdf905115fb9cULL, 0x6e559eedadef9291ULL,
+        0x07c44f22a1fb4ee6ULL, 0x0923fb915b72be8aULL, 0x7305c0bacd959b64ULL,
+        0xa0cfdf8727e382f3ULL, 0x0f98d71ef88612acULL, 0x545b3bef1d9e9e00ULL,
+        0x40c01cedcc7c42e9ULL, 0x763259ed904f8d70ULL, 0x9bd075d22df953ebULL,
+        0x28b7c48ccb70d6f6ULL, 0x09c13cbaff559397ULL, 0xab25d9a75de2c176ULL,
     });
 }
 
@@ -134,7 +134,7 @@ TEST(FrameHash, LostGameShowsTheSameFrames) {
     run.Do("down return\nup return");
     for (int t = 0; t < 300; ++t) rec.Tick();
     ExpectSameFrames(rec.Finish(), {
-        0x89e996dc0eb3dfd4ULL, 0x1ebb61491c82c018ULL, 0xb55d05e8ec85becdULL,
-        0x0c3d815688c13246ULL, 0x2f58591b7233f0b4ULL, 0x1818805a55a2c046ULL,
+        0x270ca42bcfeb0e54ULL, 0x2f7f0240f4c62cf5ULL, 0x07341d2e1799ac5aULL,
+        0x679020f19ba9e843ULL, 0x8056155f39b62834ULL, 0x0bccbdce985309f8ULL,
     });
 }

@@ -31,7 +31,7 @@ Picture GridPicture(const SheetLayout& l) {
     return Flatten(g.cells[0], Rgb(0, 0, 255));
 }
 
-Picture Make(const SheetLayout& l, TextRasterizer& fonts, const Picture& cap, const Picture& man) {
+Picture Make(const SheetLayout& l, TextRasterizer& fonts, const Picture& cap, const Picture& leaning) {
     const std::string name = l.name;
     if (name == "kaisan(5)") return Submarine(fonts);
     if (name == "hune") return Hune(fonts);
@@ -43,7 +43,7 @@ Picture Make(const SheetLayout& l, TextRasterizer& fonts, const Picture& cap, co
     if (name == "waku") return Waku(fonts);
     if (name == "en") return En();
     if (name == "ggg") return Checkerboard();
-    if (name == "OPEN_P") return OpenP(fonts, cap, man);
+    if (name == "OPEN_P") return OpenP(fonts, cap, leaning);
     return GridPicture(l);
 }
 
@@ -68,9 +68,10 @@ int main(int argc, char** argv) {
         const fs::path out = argv[1];
         fs::create_directories(out);
         TtfText fonts;
-        // The title picture borrows the men from their own sheets.
+        // The title picture borrows the captain from his sheet; the sidekick
+        // leaning over the rail has a grid of his own.
         const GridSheet cap = ReadGrid(kTools / "sprites" / "cap.txt");
-        const GridSheet man = ReadGrid(kTools / "sprites" / "man.txt");
+        const GridSheet man = ReadGrid(kTools / "sprites" / "man_lean.txt");
         std::vector<std::pair<std::string, Picture>> made;
         for (const SheetLayout& l : PictureTable()) {
             Picture p = Make(l, fonts, cap.cells[1], man.cells[0]);

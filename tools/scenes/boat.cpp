@@ -68,16 +68,18 @@ void DrawBoat(Picture& p, TextRasterizer* fonts, double s, double ox, double oy)
     pen.Box(104, 40, 44, 4, kCabinShade);        // a plate above it
 
     // Hull: deck line at y 83, the bow lifting to the right.
-    const std::vector<Point> hull{{2, 83}, {236, 83}, {255, 74}, {246, 100}, {226, 122}, {200, 127},
-                                  {34, 127}, {10, 116}, {4, 100}};
-    std::vector<Point> rim = hull;
-    for (Point& q : rim) q = {q.x + (q.x < 128 ? -o : o), q.y + (q.y < 90 ? -o : o)};
-    pen.Poly(rim, kOutline);
-    pen.Poly(hull, kHull);
-    pen.Poly({{3, 83}, {236, 83}, {255, 74}, {253, 80}, {236, 88}, {3, 88}}, kHullLit);
-    pen.Poly({{5, 104}, {245, 104}, {226, 122}, {200, 127}, {34, 127}, {10, 116}}, kHullShade);
-    pen.Poly({{6, 110}, {240, 110}, {226, 122}, {200, 127}, {34, 127}, {10, 116}}, kBoot);
-    pen.Box(3, 88, 233, 1, kOutline);  // the rubbing strake under the gunwale
+    // It is drawn on a layer of its own and outlined there, so the outline
+    // follows the slanting bow as one unbroken line of screen pixels.
+    Picture layer(p.Width(), p.Height(), kClear);
+    const Pen hullPen{layer, s, ox, oy};
+    hullPen.Poly({{2, 83}, {236, 83}, {255, 74}, {246, 100}, {226, 122}, {200, 127}, {34, 127}, {10, 116}, {4, 100}},
+                 kHull);
+    hullPen.Poly({{2, 83}, {236, 83}, {255, 74}, {253, 80}, {236, 88}, {2, 88}}, kHullLit);
+    hullPen.Poly({{4, 104}, {245, 104}, {226, 122}, {200, 127}, {34, 127}, {10, 116}}, kHullShade);
+    hullPen.Poly({{6, 110}, {240, 110}, {226, 122}, {200, 127}, {34, 127}, {10, 116}}, kBoot);
+    hullPen.Box(2, 88, 234, o, kOutline);  // the rubbing strake under the gunwale
+    Outline(layer, kOutline);
+    Stamp(p, layer, 0, 0);
 
     // Life ring on the stern quarter.
     pen.Ellipse(46, 96, 8 + o, 8 + o, kOutline);

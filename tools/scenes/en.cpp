@@ -27,12 +27,18 @@ void Sky(Picture& p) {
     }
 }
 
-void Hills(Picture& p) {
+void FarHill(Picture& p) {
     for (int x = 0; x < 650; ++x) {
         const double far = 168 - 22 * std::exp(-std::pow((x - 60) / 90.0, 2));
+        for (int y = static_cast<int>(std::ceil(far)); y < 300; ++y)
+            p.Set(x, y, Dither(Rgb(96, 140, 64), Rgb(72, 112, 48), (y - far) / 40, x, y));
+    }
+}
+
+void Hills(Picture& p) {
+    for (int x = 0; x < 650; ++x) {
         const double near = 150 + std::pow((x - 20) / 18.0, 2) * 0.9;
         for (int y = 0; y < 300; ++y) {
-            if (y >= far) p.Set(x, y, Dither(Rgb(96, 140, 64), Rgb(72, 112, 48), (y - far) / 40, x, y));
             if (y >= near) {
                 const double t = std::min(1.0, (y - near) / 70);
                 Colour c = Dither(Rgb(96, 184, 56), Rgb(48, 128, 40), t, x, y);
@@ -50,15 +56,18 @@ void Hills(Picture& p) {
     }
 }
 
+// The beaten earth of the yard runs on behind the near hill, so the hill's
+// own slope is where the two meet; a fringe of grass lines its far edge.
 void Ground(Picture& p) {
-    for (int y = 236; y < 300; ++y)
-        for (int x = 200; x < 650; ++x) {
-            const double edge = 236 + std::max(0.0, (260.0 - x) * 0.6);
-            if (y < edge) continue;
-            Colour c = Dither(Rgb(150, 112, 64), Rgb(112, 80, 44), (y - 236) / 64.0, x, y);
+    for (int x = 0; x < 650; ++x) {
+        const double top = 232 + 2.5 * std::sin(x / 23.0) + 1.5 * std::sin(x / 7.0 + 1);
+        for (int y = static_cast<int>(top); y < 300; ++y) {
+            Colour c = Dither(Rgb(150, 112, 64), Rgb(112, 80, 44), (y - 232) / 68.0, x, y);
             if ((x * 13 + y * 29) % 41 == 0) c = Rgb(96, 68, 36);
+            if (y - top < 2) c = (x * 5 + y) % 3 ? Rgb(88, 124, 52) : Rgb(120, 168, 72);
             p.Set(x, y, c);
         }
+    }
 }
 
 void Planks(Picture& p, Rect r, bool vertical) {
@@ -115,27 +124,38 @@ void Hut(Picture& p) {
         p.FillRect({x + 9, 104, 3, 133}, kWoodShade);
     }
 
-    // The heavy olive thatch: a thick slope down to a deep eave.
+    // The heavy olive thatch: a thick slope down to a deep eave, laid in
+    // courses whose bundle ends hang over the course below. It darkens
+    // towards the eave, and its sloping end catches the low sun on the left.
     FillPolygon(p, {{236, 116}, {352, 8}, {650, 8}, {650, 116}}, kOliveDark);
     FillPolygon(p, {{240, 112}, {354, 4}, {650, 4}, {650, 112}}, kOlive);
-    for (int y = 4; y < 116; ++y)
+    constexpr Colour kSunlit = Rgb(196, 172, 72);
+    constexpr int kCourse = 18;
+    for (int y = 4; y < 112; ++y)
         for (int x = 236; x < 650; ++x) {
-            const Colour c = p.At(x, y);
-            if (c != kOlive) continue;
-            const int streak = (x + (y / 3) * 5 + (x * 7919 % 13)) % 9;  // straw in rough bundles
-            Colour out = c;
-            if (streak == 0) out = kOliveShade;
-            else if (streak == 1 && y < 60) out = kOliveLit;
-            if ((y - 4) % 27 >= 24) out = Dither(kOlive, kOliveShade, 0.5, x, y);  // layer edges
-            p.Set(x, y, out);
+            if (p.At(x, y) != kOlive) continue;
+            const int course = (y - 4) / kCourse, row = (y - 4) % kCourse;
+            // Straw in rough bundles, each course offset from the last.
+            const int bundle = (x + course * 5) % 7;
+            const double fall = (y - 4) / 108.0;
+            Colour c = Dither(kOliveLit, kOlive, std::min(1.0, fall * 2.2), x, y);
+            if (fall > 0.55) c = Dither(kOlive, kOliveShade, (fall - 0.55) * 1.6, x, y);
+            if (bundle == 0 && row > 2) c = Shade(c, 0.8);
+            if (row < 2) c = kOliveLit;  // the lit top of a course
+            // The ragged lower edge of a course, shadowed by the bundle ends.
+            const int hang = 2 + ((x + course * 3) * 7 % 5 < 2 ? 1 : 0);
+            if (row >= kCourse - hang) c = row == kCourse - 1 ? kOliveDark : kOliveShade;
+            const double edge = 354 - (y - 4) * (114.0 / 108.0);  // the sloping end
+            if (x - edge < 2) c = kOliveShade;  // the end's edge against the sky
+            else if (x - edge < 6 && row < kCourse - 2) c = (x + y) % 3 ? kSunlit : kOliveLit;
+            p.Set(x, y, c);
         }
-    // Lit ridge along the top and the sloping left edge, a dark lip at the eave.
+    // Lit ridge along the top, the eave's thick lip with its cut straw ends.
     for (int x = 354; x < 650; ++x) p.FillRect({x, 4, 1, 3}, kOliveLit);
-    for (int y = 4; y < 112; ++y) {
-        const int x = static_cast<int>(354 - (y - 4) * (114.0 / 108.0));
-        p.FillRect({x, y, 4, 1}, kOliveLit);
+    for (int x = 240; x < 650; ++x) {
+        p.FillRect({x, 104, 1, 8}, x % 3 == 0 ? kOliveDark : (x % 3 == 1 ? kOliveShade : kOlive));
+        p.Set(x, 104, kOliveLit);
     }
-    p.FillRect({240, 106, 410, 6}, kOliveShade);
     p.FillRect({236, 112, 414, 4}, kOliveDark);
 
     // The hanging lamp at the right, on a short chain from the eave.
@@ -158,8 +178,9 @@ void Hut(Picture& p) {
 Picture En() {
     Picture p(650, 300, kBlack);
     Sky(p);
-    Hills(p);
+    FarHill(p);
     Ground(p);
+    Hills(p);
     Hut(p);
     return p;
 }

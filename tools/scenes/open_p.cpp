@@ -12,17 +12,6 @@
 
 namespace {
 
-// Leans a standing figure forward (to the right): higher rows shift further.
-Picture Lean(const Picture& figure, double slope) {
-    const int extra = static_cast<int>(std::ceil(figure.Height() * slope));
-    Picture out(figure.Width() + extra, figure.Height(), kClear);
-    for (int y = 0; y < figure.Height(); ++y) {
-        const int shift = static_cast<int>(std::lround((figure.Height() - 1 - y) * slope));
-        for (int x = 0; x < figure.Width(); ++x) out.Set(x + shift, y, figure.At(x, y));
-    }
-    return out;
-}
-
 void Waves(Picture& p, int top, int period, int phase, Colour body) {
     for (int x = 0; x < p.Width(); ++x) {
         const double s = std::sin(6.283185307 * (x + phase) / period);
@@ -96,8 +85,7 @@ Picture OpenP(TextRasterizer& fonts, const Picture& captain, const Picture& side
     ThickLine(p, 70, 146, 8, 64, 2.2, Rgb(120, 70, 30));
     ThickLine(p, 70, 146, 40, 110, 2.2, Rgb(160, 100, 50));
     for (int y = 64; y < 200; ++y) p.Set(8, y, Rgb(245, 245, 245));
-    const Picture man = Lean(Scale(sidekick, 2), 0.35);
-    Stamp(p, man, 212, 104);
+    Stamp(p, Scale(sidekick, 2), 212, 104);
     // The bulwark in front of both men.
     for (int y = 160; y < 240; ++y)
         for (int x = 0; x < 320; ++x)

@@ -10,6 +10,10 @@ namespace {
 constexpr Colour kOutline = Rgb(8, 10, 36);
 constexpr Colour kBody = Rgb(28, 44, 120), kLit = Rgb(52, 80, 176), kGlint = Rgb(104, 136, 220);
 constexpr Colour kShade = Rgb(16, 26, 80);
+// The dark hull would sink into the dive's blue: a pale rim where the light
+// from above catches it, and a softer one where the sea bed throws it back.
+constexpr Colour kRim = Rgb(176, 202, 246), kRimShade = Rgb(112, 144, 228), kUnderRim = Rgb(96, 128, 218);
+constexpr Colour kLetters = Rgb(232, 24, 24), kLetterEdge = Rgb(255, 208, 200);
 
 // Half the hull's height at x: a round nose, a long body, a tapering tail.
 double HalfHeight(double x) {
@@ -61,8 +65,23 @@ Picture Submarine(TextRasterizer& fonts) {
         FillEllipse(p, x, 36, 3, 3, Rgb(120, 200, 240));
         p.Plot(x - 1, 35, kWhite);
     }
-    const auto [w, h] = LetterSize(fonts, true, 22, "偵察");
-    Letter(p, fonts, true, 22, 265 - w / 2, 41 - h / 2, "偵察", Rgb(232, 24, 24), 100);
+    // Catch the light on every upper edge of the silhouette, and the water's
+    // glow on every lower one, before the dark outline closes it.
+    const Picture shape = p;
+    auto open = [&](int x, int y) { return y < 0 || y >= 64 || x < 0 || x >= 512 || shape.At(x, y) == kClear; };
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 512; ++x) {
+            if (shape.At(x, y) == kClear) continue;
+            if (open(x, y - 1)) p.Set(x, y, kRim);
+            else if (open(x, y - 2)) p.Set(x, y, kRimShade);
+            else if (open(x, y + 1)) p.Set(x, y, kUnderRim);
+        }
     Outline(p, kOutline);
+    // The word in red with a pale edge, so it reads on the dark hull.
+    const auto [w, h] = LetterSize(fonts, true, 22, "偵察");
+    Picture word(w + 2, h + 2, kClear);
+    Letter(word, fonts, true, 22, 1, 1, "偵察", kLetters, 100);
+    Outline(word, kLetterEdge);
+    Stamp(p, word, 265 - w / 2 - 1, 41 - h / 2 - 1);
     return MaskedSheet({p}, 128, 64);
 }

@@ -13,6 +13,7 @@ struct Voice {
     double gate = 0.85;   // share of each note's length it is held
     double cutoff = 0;    // one-pole low-pass in Hz, 0 for none
     double vibrato = 0;   // depth in semitones, at 5.5 Hz
+    double width = 0.25;  // a pulse's share of each cycle spent high
     struct Note {
         double beats;       // length in quarter notes
         double from, to;    // MIDI pitch at the start and at the end (a slide); -1 for a rest
@@ -24,18 +25,26 @@ struct Score {
     std::string file;     // the WAV file it makes
     double tempo = 120;   // quarter notes a minute
     bool loop = false;    // loops seamlessly: its end runs into its start
+    double loudness = 0;  // integrated loudness it is brought to, LUFS
+    double seconds = 0;   // a one-shot's exact length, 0 for its notes plus a little
     std::vector<Voice> voices;
 };
 
 // Reads a score; throws std::runtime_error naming the file and line.
 Score ParseScore(const std::string& text, const std::string& name);
 
+// Every voice is band-limited, so 22,050 Hz carries all a chip tune has at
+// half the size of 44,100 Hz (the web edition downloads these files).
 constexpr int kSampleRate = 22050;
-// Peak level of every sound, so the six play equally loud and never clip.
-constexpr double kPeak = 0.70;
+// The highest peak a sound may have once brought to its loudness (-1 dBFS):
+// a score that needs more stops the tool instead of clipping.
+constexpr double kMaxPeak = 0.89;
 
-// Mono samples in [-1, 1], normalised to kPeak.
+// Mono samples in [-1, 1], brought to the score's loudness.
 std::vector<double> Synthesise(const Score& score);
+// One voice's notes alone, at their own level: for listening to a voice, or
+// measuring one, without the mix.
+std::vector<double> RenderVoice(const Voice& voice, double tempo, bool loop, double seconds);
 // 16-bit PCM mono WAV bytes.
 std::string WavBytes(const std::vector<double>& samples);
 

@@ -57,6 +57,12 @@ Score ParseScore(const std::string& text, const std::string& name) {
             words >> score.file;
         } else if (first == "tempo") {
             words >> score.tempo;
+        } else if (first == "loudness") {
+            if (!(words >> score.loudness) || score.loudness >= 0)
+                throw std::runtime_error(where + ": loudness needs a level below 0 LUFS");
+        } else if (first == "length") {
+            if (!(words >> score.seconds) || score.seconds <= 0)
+                throw std::runtime_error(where + ": length needs seconds");
         } else if (first == "loop") {
             std::string yes;
             words >> yes;
@@ -75,6 +81,10 @@ Score ParseScore(const std::string& text, const std::string& name) {
                 else if (key == "gate") v.gate = value;
                 else if (key == "cutoff") v.cutoff = value;
                 else if (key == "vibrato") v.vibrato = value;
+                else if (key == "width") {
+                    if (value <= 0 || value >= 1) throw std::runtime_error(where + ": width lies between 0 and 1");
+                    v.width = value;
+                }
                 else throw std::runtime_error(where + ": unknown voice setting " + key);
             }
             score.voices.push_back(v);
@@ -92,6 +102,7 @@ Score ParseScore(const std::string& text, const std::string& name) {
             throw std::runtime_error(where + ": cannot read '" + first + "'");
         }
     }
-    if (score.file.empty() || score.voices.empty()) throw std::runtime_error(name + ": needs a file and a voice");
+    if (score.file.empty() || score.voices.empty() || score.loudness >= 0)
+        throw std::runtime_error(name + ": needs a file, a loudness and a voice");
     return score;
 }

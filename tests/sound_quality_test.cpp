@@ -1,0 +1,168 @@
+// What makes the game's sounds pleasant to hear: voices without folded-back
+// partials, loops that run on across their seam, and levels that suit each
+// sound's part in the game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "sound/loudness.h"
+#include "sound/music.h"
+#include "wav_reader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kAssets = fs::path(ZELPHA_SOURCE_DIR) / "assets";
+constexpr double kPi = 3.14159265358979323846;
+
+// Power spectrum in dB of `n` samples (a power of two) from `at`, under a
+// Blackman-Harris window, whose side lobes lie below -92 dB.
+std::vector<double> SpectrumDb(const std::vector<double>& x, std::size_t at, std::size_t n) {
+    std::vector<std::complex<double>> a(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double u = 2 * kPi * static_cast<double>(i) / static_cast<double>(n - 1);
+        const double w = 0.35875 - 0.48829 * std::cos(u) + 0.14128 * std::cos(2 * u) - 0.01168 * std::cos(3 * u);
+        a[i] = x[at + i] * w;
+    }
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(a[i], a[j]);
+    }
+    for (std::size_t len = 2; len <= n; len <<= 1) {
+        const std::complex<double> step = std::polar(1.0, -2 * kPi / static_cast<double>(len));
+        for (std::size_t i = 0; i < n; i += len) {
+            std::complex<double> w = 1;
+            for (std::size_t k = 0; k < len / 2; ++k, w *= step) {
+                const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * w;
+                a[i + k] = u + v;
+                a[i + k + len / 2] = u - v;
+            }
+        }
+    }
+    std::vector<double> db(n / 2);
+    for (std::size_t k = 0; k < n / 2; ++k) db[k] = 10 * std::log10(std::norm(a[k]) + 1e-30);
+    return db;
+}
+
+constexpr std::size_t kFft = 8192;
+constexpr double kBinHz = static_cast<double>(kSampleRate) / kFft;
+
+// The strongest partial that is no harmonic of `f0`, in dB under the
+// strongest of all.
+double WorstFoldBack(const std::vector<double>& samples, double f0) {
+    const std::vector<double> db = SpectrumDb(samples, samples.size() / 2 - kFft / 2, kFft);
+    const double top = *std::max_element(db.begin(), db.end());
+    double worst = -200;
+    for (std::size_t k = 4; k < db.size(); ++k) {
+        const double f = static_cast<double>(k) * kBinHz;
+        const double harmonic = std::round(f / f0) * f0;
+        if (std::abs(f - harmonic) > 8 * kBinHz) worst = std::max(worst, db[k] - top);
+    }
+    return worst;
+}
+
+Voice HeldNote(const std::string& wave, double pitch) {
+    Voice v;
+    v.wave = wave;
+    v.volume = 1;
+    v.attack = 5, v.decay = 1, v.sustain = 1, v.release = 5, v.gate = 1;
+    v.notes = {{4, pitch, pitch}};
+    return v;
+}
+
+}  // namespace
+
+// A high note of every voice with edges: any partial above the Nyquist
+// frequency would fold back to a pitch that is no harmonic of the note.
+TEST(SoundQuality, HighNotesHaveNoFoldedBackPartials) {
+    const double c7 = 96, f0 = 440 * std::pow(2.0, (c7 - 69) / 12);  // 2093 Hz: 6 partials fold back
+    for (const char* wave : {"square", "pulse", "saw", "triangle", "sine"}) {
+        SCOPED_TRACE(wave);
+        const std::vector<double> note = RenderVoice(HeldNote(wave, c7), 60, false, 1.0);
+        EXPECT_LT(WorstFoldBack(note, f0), -80);
+    }
+    // The same note drawn naively, a hard step each half cycle, fails the check.
+    std::vector<double> naive(kSampleRate);
+    for (std::size_t i = 0; i < naive.size(); ++i)
+        naive[i] = std::fmod(static_cast<double>(i) * f0 / kSampleRate, 1.0) < 0.5 ? 1 : -1;
+    EXPECT_GT(WorstFoldBack(naive, f0), -40);
+}
+
+// Noise takes its colour from its pitch: a low one keeps far from the treble.
+TEST(SoundQuality, LowNoiseStaysInItsBand) {
+    const double c4 = 60, f0 = 440 * std::pow(2.0, (c4 - 69) / 12);
+    const std::vector<double> noise = RenderVoice(HeldNote("noise", c4), 60, false, 1.0);
+    const std::vector<double> db = SpectrumDb(noise, noise.size() / 2 - kFft / 2, kFft);
+    auto mean = [&](double from, double to) {
+        double sum = 0;
+        int n = 0;
+        for (auto k = static_cast<std::size_t>(from / kBinHz); k * kBinHz < to; ++k, ++n) sum += std::pow(10.0, db[k] / 10);
+        return 10 * std::log10(sum / n);
+    };
+    EXPECT_LT(mean(16 * f0, 10000), mean(f0 / 1.2, f0 * 1.2) - 40);
+}
+
+// A loop runs into its own start: no stretch of near silence and no step
+// there, or every time round the music hiccups.
+TEST(SoundQuality, LoopsRunOnAcrossTheirSeam) {
+    for (const char* file : {"Z_OPEN.wav", "Z_OVER.wav", "Z_endin.wav"}) {
+        SCOPED_TRACE(file);
+        const std::vector<double> s = ReadWav(kAssets / file).Levels();
+        ASSERT_GT(s.size(), static_cast<std::size_t>(kSampleRate));
+        double power = 0, steepest = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            power += s[i] * s[i];
+            if (i > 0) steepest = std::max(steepest, std::abs(s[i] - s[i - 1]));
+        }
+        const double rms = std::sqrt(power / static_cast<double>(s.size()));
+        EXPECT_LE(std::abs(s.front() - s.back()), steepest) << "a step at the seam";
+        // Half a second either side of the seam, in 5 ms blocks.
+        const std::size_t block = kSampleRate / 200, half = kSampleRate / 2;
+        int quiet = 0, longest = 0;
+        for (std::size_t b = 0; b < 2 * half / block; ++b) {
+            double sum = 0;
+            for (std::size_t i = b * block; i < (b + 1) * block; ++i) {
+                const double v = s[(s.size() - half + i) % s.size()];
+                sum += v * v;
+            }
+            quiet = std::sqrt(sum / block) < 0.05 * rms ? quiet + 1 : 0;
+            longest = std::max(longest, quiet);
+        }
+        EXPECT_LE(longest * 5, 10) << "ms of near silence at the seam";
+    }
+}
+
+// The meter reads as a broadcast meter does, and each sound sits where its
+// part puts it: the three tunes alike, the title sting with them, the stop
+// a step under, and the hurt sound, heard 25 times a dive, quieter still.
+TEST(SoundQuality, LoudnessFitsEachSoundsPart) {
+    // A full-scale 997 Hz sine reads -3.01 LUFS by the meter's definition.
+    std::vector<double> sine(3 * kSampleRate);
+    for (std::size_t i = 0; i < sine.size(); ++i) sine[i] = std::sin(2 * kPi * 997 * static_cast<double>(i) / kSampleRate);
+    EXPECT_NEAR(Loudness(sine, kSampleRate), -3.01, 0.05);
+    for (double& v : sine) v *= 0.1;
+    EXPECT_NEAR(Loudness(sine, kSampleRate), -23.01, 0.05);
+
+    auto lufs = [](const char* file) { return Loudness(ReadWav(kAssets / file).Levels(), kSampleRate); };
+    const double tunes[] = {lufs("Z_OPEN.wav"), lufs("Z_OVER.wav"), lufs("Z_endin.wav")};
+    const auto [quietest, loudest] = std::minmax_element(std::begin(tunes), std::end(tunes));
+    EXPECT_LE(*loudest - *quietest, 1.0) << "the tunes differ by more than 1 LU";
+    for (double t : tunes) {
+        EXPECT_GE(t, -18);
+        EXPECT_LE(t, -14);
+    }
+    const double title = lufs("Z_open_s.wav"), stop = lufs("Z_stop.wav"), ouch = lufs("Z_ite.wav");
+    EXPECT_NEAR(title, *quietest, 1.0);
+    EXPECT_LE(stop, *quietest);
+    EXPECT_GE(stop, *quietest - 3);
+    EXPECT_LE(ouch, *quietest - 2) << "the hurt sound is not quieter than the music";
+    EXPECT_GE(ouch, *quietest - 6) << "the hurt sound is lost";
+}
