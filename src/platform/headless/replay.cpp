@@ -139,7 +139,10 @@ std::string SoundsJson(const HeadlessHost& host) {
 }  // namespace
 
 Replay::Replay(Pictures pictures, TextRasterizer& text, std::ostream& out)
-    : out_(out), host_(text), game_(std::make_unique<Game>(host_, std::move(pictures))) {
+    : savePicture(SavePng),
+      out_(out),
+      host_(text),
+      game_(std::make_unique<Game>(host_, std::move(pictures))) {
     host_.clock = [this] { return game_->ticks; };
     flow::Start(*game_);
 }
@@ -186,7 +189,7 @@ std::string Replay::Execute(const std::string& line) {
     if (cmd == "tick") {
         long n = 1;
         if (args > 1 || (args == 1 && (!ParseInt(w[1], n) || n < 0 || n > kMaxTicks))) return bad();
-        for (long i = 0; i < n && !g.Ended(); ++i) flow::Tick(g);
+        for (long i = 0; i < n && !g.Ended() && ticksLeft > 0; ++i, --ticksLeft) flow::Tick(g);
     } else if (cmd == "down" || cmd == "up") {
         int code = 0;
         if (args != 1 || !ParseKey(w[1], code)) return bad();
@@ -238,7 +241,7 @@ std::string Replay::Execute(const std::string& line) {
     } else if (cmd == "frame" || cmd == "off") {
         if (args != 1) return bad();
         try {
-            SavePng(cmd == "frame" ? g.Shown() : g.off.pic, w[1]);
+            savePicture(cmd == "frame" ? g.Shown() : g.off.pic, w[1]);
         } catch (const std::exception& e) {
             return e.what();
         }

@@ -1,4 +1,6 @@
 #pragma once
+#include <climits>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -25,6 +27,11 @@ public:
     int Run(std::istream& in, std::ostream& err);
     // One command; returns an error text, or "" when it was done.
     std::string Execute(const std::string& line);
+
+    // Where `frame` and `off` put a picture: a PNG file by default. The
+    // fuzzer sends them nowhere, and caps the ticks of a whole script.
+    std::function<void(const Picture&, const std::string& file)> savePicture;
+    long ticksLeft = LONG_MAX;
 
     Game& game() { return *game_; }
     HeadlessHost& host() { return host_; }
