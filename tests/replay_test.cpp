@@ -215,3 +215,17 @@ TEST(Replay, HostilePicturesStopTheStartInOneLine) {
     }
     fs::remove_all(dir);
 }
+
+// The fuzzer's hooks: pictures handed over instead of written, ticks capped
+// over the whole script, not per line.
+TEST(Replay, PictureHookAndTickCapHoldForTheWholeScript) {
+    test::Run run;
+    std::vector<std::string> saved;
+    run.replay.savePicture = [&](const Picture&, const std::string& file) { saved.push_back(file); };
+    run.replay.ticksLeft = 30;
+    const fs::path file = fs::temp_directory_path() / ("zelpha-hook-" + std::to_string(getpid()) + ".png");
+    run.Do("tick 20\ntick 20\nframe " + file.string() + "\noff " + file.string() + "\ntick\n");
+    EXPECT_EQ(run.game().ticks, 30);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(saved, std::vector<std::string>(2, file.string()));
+}
