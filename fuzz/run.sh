@@ -13,12 +13,13 @@ corpus="$build/fuzz-corpus/$target" faults="$build/fuzz-faults"
 mkdir -p "$corpus" "$faults"
 inputs=("$corpus" "$here/seeds/$target")
 [ -d "$here/regressions/$target" ] && inputs+=("$here/regressions/$target")
-options=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$faults/$target-")
+# An input that takes a minute is a fault too: none of ours comes near it.
+options=(-max_total_time="$seconds" -timeout=60 -print_final_stats=1 -artifact_prefix="$faults/$target-")
 case "$target" in
     # The game's own pictures as seeds too; the largest is 12.5 KB.
     png) options+=(-max_len=16384 -seed_inputs="$(ls "$here"/../assets/*.png | paste -sd,)") ;;
     wav) options+=(-max_len=4096) ;;
-    replay) options+=(-max_len=2048 -dict="$here/replay.dict") ;;
+    replay) options+=(-max_len=8192 -dict="$here/replay.dict") ;;
     *) echo "fuzz/run.sh: no target '$target' (png, wav, replay)" >&2; exit 2 ;;
 esac
 # Only the closing figures: every new input found would be a line.
