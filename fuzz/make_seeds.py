@@ -35,14 +35,14 @@ def pack_row(samples, depth):
     return bytes(out)
 
 
-def image_data(pixel, channels, depth, interlace):
-    """Filtered rows (filter type cycling 0..4 is not needed: 0 and 1 do)."""
+def image_data(pixel, depth, interlace):
+    """The compressed rows, unfiltered (filter 0), in Adam7's passes when interlaced."""
     passes = [(0, 0, 1, 1)] if not interlace else [
         (0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4), (1, 0, 2, 2), (0, 1, 1, 2)]
     raw = bytearray()
     for x0, y0, dx, dy in passes:
         xs = range(x0, W, dx)
-        for n, y in enumerate(range(y0, H, dy)):
+        for y in range(y0, H, dy):
             if not xs:
                 continue
             samples = [s for x in xs for s in pixel(x, y)]
@@ -52,11 +52,10 @@ def image_data(pixel, channels, depth, interlace):
 
 
 def png(colour_type, depth, pixel, extra=b"", interlace=0, plte=None):
-    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour_type]
     out = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, depth, colour_type, 0, 0, interlace))
     if plte is not None:
         out += chunk(b"PLTE", plte)
-    out += extra + chunk(b"IDAT", image_data(pixel, channels, depth, interlace)) + chunk(b"IEND", b"")
+    out += extra + chunk(b"IDAT", image_data(pixel, depth, interlace)) + chunk(b"IEND", b"")
     return out
 
 
