@@ -1,5 +1,6 @@
 // The picture loader as the game calls it: a file through the bounded
-// reader and libpng, expected at one of the sheets' sizes.
+// reader and libpng, expected at the size of one of the sheets or of the
+// window's icon.
 #include <cstddef>
 #include <cstdint>
 
@@ -7,10 +8,16 @@
 #include "platform/media/png.h"
 #include "shell/pictures.h"
 
+namespace {
+
+constexpr int kIconSide = 32;  // the window's icon, icon.png
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The sheet whose size the header names, so such a file is decoded
-    // whole; any other header meets the first sheet and is refused.
-    const SheetLayout* sheet = &PictureTable()[0];
+    // The size the header names when a sheet or the icon has it, so such a
+    // file is decoded whole; any other header meets the icon's and is refused.
+    int width = kIconSide, height = kIconSide;
     if (size >= 24) {
         auto be32 = [&](std::size_t at) {
             return std::uint32_t{data[at]} << 24 | std::uint32_t{data[at + 1]} << 16 |
@@ -18,13 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         };
         for (const SheetLayout& l : PictureTable()) {
             if (be32(16) == static_cast<std::uint32_t>(l.width) && be32(20) == static_cast<std::uint32_t>(l.height)) {
-                sheet = &l;
+                width = l.width, height = l.height;
             }
         }
     }
     try {
-        const Picture p = LoadPng(fuzz::InputFile(data, size), sheet->width, sheet->height);
-        if (p.Width() != sheet->width || p.Height() != sheet->height) __builtin_trap();
+        const Picture p = LoadPng(fuzz::InputFile(data, size), width, height);
+        if (p.Width() != width || p.Height() != height) __builtin_trap();
     } catch (const StartupError&) {
         // a refused picture is the expected answer to most inputs
     }
