@@ -1,8 +1,10 @@
-# The clang build compiles the game, the runner and both hosts for real; the
-# tests and the benchmarks only for syntax, which shows clang accepts them
-# at a fraction of the cost of building them twice.
+# The clang build compiles the game, the runner, the window's host and the
+# tools for real; the tests and the benchmarks only for syntax, which shows
+# clang accepts them at a fraction of the cost of building them twice. (The
+# web host is compiled by emscripten's clang 14 in its own build.)
 file(GLOB CLANG_SYNTAX_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/tests/*.cpp ${CMAKE_SOURCE_DIR}/tests/package/*.cpp ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  ${CMAKE_SOURCE_DIR}/tests/*.cpp ${CMAKE_SOURCE_DIR}/tests/package/*.cpp ${CMAKE_SOURCE_DIR}/tests/web/*.cpp
+  ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 add_library(zelpha_clang_syntax OBJECT EXCLUDE_FROM_ALL ${CLANG_SYNTAX_SOURCES})
 target_compile_options(zelpha_clang_syntax PRIVATE -fsyntax-only)
 target_include_directories(zelpha_clang_syntax PRIVATE ${CMAKE_SOURCE_DIR}/tests)
