@@ -7,7 +7,7 @@
 # The packages the web edition needs come first, then the extra ones given.
 prepare_web() {
     # The native runner too: the web one is compared with it.
-    prepare "emscripten nodejs $1" --target zelpha_web_data zelpha-replay
+    prepare "emscripten nodejs zopfli $1" --target zelpha_web_data zelpha-replay
     shift
     # emscripten's optimiser finds Debian's node modules only here.
     export NODE_PATH=/usr/share/nodejs

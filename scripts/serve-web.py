@@ -1,16 +1,39 @@
 #!/usr/bin/env python3
 """Serves a folder (default build-web/site) on 127.0.0.1 until stopped, and
 prints its address on a line of its own. Usage: serve-web.py [FOLDER] [PORT]
-(PORT 0, the default, takes a free one)."""
+(PORT 0, the default, takes a free one). A file with a NAME.gz beside it is
+sent as that, gzip-encoded, to a browser that takes gzip, as static hosts do."""
 import functools
 import http.server
+import os
 import sys
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     # WebAssembly compiles as it downloads only when served as such.
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
+                      ".wasm": "application/wasm", ".js": "text/javascript",
+                      ".webmanifest": "application/manifest+json"}
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        packed = path + ".gz"
+        takes_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
+        if not (takes_gzip and os.path.isfile(path) and os.path.isfile(packed)):
+            return super().send_head()
+        try:
+            f = open(packed, "rb")
+        except OSError:
+            return super().send_head()
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
+        self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return f
 
     def log_message(self, *args):
         pass  # a player needs no request log

@@ -29,6 +29,17 @@ TEST(WebData, PicturesAndTextTablesReadBackAsWritten) {
     ASSERT_EQ(read.lines.size(), 2u);
     EXPECT_EQ(read.lines.at({Face::Mincho, 24, "距離"}).coverage, (std::vector<std::uint8_t>{0, 0, 255, 255, 7, 0}));
 
+    // A line stored by name only comes back as its characters side by
+    // side, their tops in line, the shorter one padded below.
+    table.lines[{Face::Mincho, 24, "あ"}] = Bitmap(2, 2, {1, 2, 3, 4});
+    table.lines[{Face::Mincho, 24, "q"}] = Bitmap(1, 3, {5, 6, 7});
+    table.lines[{Face::Mincho, 24, "あqあ"}] = Bitmap(5, 3, {});
+    table.spelt.insert({Face::Mincho, 24, "あqあ"});
+    const TextTable spelt = DecodeTextTable(EncodeTextTable(table), "t");
+    const TextBitmap& line = spelt.lines.at({Face::Mincho, 24, "あqあ"});
+    EXPECT_EQ(line.width, 5);
+    EXPECT_EQ(line.coverage, (std::vector<std::uint8_t>{1, 2, 5, 1, 2, 3, 4, 6, 3, 4, 0, 0, 7, 0, 0}));
+
     const std::vector<TrigValue> trig{{false, 0.1, 0.99500416527802582}, {true, 72.000000000000185, 0.25}};
     const std::vector<TrigValue> trigBack = DecodeTrigTable(EncodeTrigTable(trig), "trig");
     ASSERT_EQ(trigBack.size(), 2u);
@@ -43,9 +54,12 @@ TEST(WebData, BrokenFilesAreRefusedNamingTheFile) {
     wide[5] = 0x7F;  // a width of over eight million
     std::string overrun = "ZPIC";
     overrun += std::string("\x04\0\0\0\x04\0\0\0\0\0\0\0\x11", 13);  // 4 x 4, a run of 17
-    const std::string table = EncodeTextTable(TextTable{{{{Face::Mincho, 24, "a"}, Bitmap(2, 1, {1, 2})}}, {}});
+    const std::string table = EncodeTextTable(TextTable{{{{Face::Mincho, 24, "a"}, Bitmap(2, 1, {1, 2})}}, {}, {}});
     std::string badFace = table;
     badFace[12] = 9;
+    TextTable unspellable;
+    unspellable.lines[{Face::Mincho, 24, "ab"}] = Bitmap(1, 1, {1});
+    unspellable.spelt.insert({Face::Mincho, 24, "ab"});  // and no "a" nor "b" of its own
     const struct {
         const char* what;
         std::string bytes;
@@ -61,6 +75,7 @@ TEST(WebData, BrokenFilesAreRefusedNamingTheFile) {
         {"bytes after the end", picture + "x", false, "bytes after"},
         {"an unknown face", badFace, true, "unknown face"},
         {"a table cut short", table.substr(0, table.size() - 1), true, "cut short"},
+        {"a spelt line without its characters", EncodeTextTable(unspellable), true, "\"ab\" is missing"},
     };
     for (const auto& c : cases) {
         try {

@@ -2,7 +2,8 @@
 // and skipping it, the dive at about 50 ticks a second, mashing moving the
 // diver, a frame of the canvas equal to the native runner's at the same
 // tick, Escape stopping the ticks with the question drawn, No resuming,
-// Yes ending, and no console error on the way.
+// Yes ending, and no console error on the way; the bytes the first visit
+// fetched, and the sounds the page makes equal to the desktop's files.
 //   node page-check.js URL NATIVE_RUNNER
 // Needs puppeteer-core (NODE_PATH) and Debian's chromium; ImageMagick's compare.
 'use strict';
@@ -11,6 +12,8 @@ const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const crypto = require('crypto');
+const assets = path.join(__dirname, '..', '..', 'assets');
 
 const [url, native] = process.argv.slice(2);
 const problems = [];  // from the browser: console errors, failed requests
@@ -69,6 +72,30 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     await pause(300);
     check((await page.evaluate(() => Module.UTF8ToString(Module._zelpha_state()))) === 'null',
       'the start card waits for the player');
+
+    // Everything the first visit fetched (headers too), the page's data all in.
+    const fetched = await page.evaluate(() => [...performance.getEntriesByType('navigation'),
+      ...performance.getEntriesByType('resource')].reduce((sum, e) => sum + e.transferSize, 0));
+    check(fetched > 0 && fetched <= 400000, `the first visit fetches ${(fetched / 1000).toFixed(1)} KB, at most 400`);
+    // The page's synthesiser makes every sound of assets/, byte for byte.
+    const made = await page.evaluate(async () => {
+      const out = {};
+      for (let n = 0; ; ++n) {
+        const size = Module._zelpha_synthesise(n);
+        if (size === -2) return out;
+        const at = Module._zelpha_sound_bytes();
+        if (size < 0) { out['score ' + n] = Module.UTF8ToString(at); continue; }
+        const name = Module.UTF8ToString(Module._zelpha_sound_file());
+        const digest = await crypto.subtle.digest('SHA-256', Module.HEAPU8.slice(at, at + size));
+        out[name] = Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
+      }
+    });
+    const files = {};
+    for (const f of fs.readdirSync(assets).filter((f) => f.endsWith('.wav'))) {
+      files[f] = crypto.createHash('sha256').update(fs.readFileSync(path.join(assets, f))).digest('hex');
+    }
+    const sameSounds = JSON.stringify(made, Object.keys(made).sort()) === JSON.stringify(files, Object.keys(files).sort());
+    check(sameSounds, `the page's sounds equal assets/*.wav (${Object.keys(made).sort().join(', ')})`);
 
     await page.keyboard.press('Space');
     check(await stateIs('s.timer === 4 && s.ticks > 5', 'the opening runs after a key'), 'the opening runs after a key');

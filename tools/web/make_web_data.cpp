@@ -1,18 +1,21 @@
 // make-web-data: the web edition's data, made by the native build.
-//   make-web-data OUT_DIR ASSETS_DIR SOURCE...
+//   make-web-data OUT_DIR ASSETS_DIR MUSIC_DIR SOURCE...
 // Writes OUT_DIR/text.bin, every line the game can draw rasterised by the
 // desktop's own fonts, OUT_DIR/trig.bin, the C library's sin and cos for
 // every angle the game used, OUT_DIR/NAME.zpic for every picture, the
-// sounds as they are and files.txt, the list of them all. The lines
-// are the string literals of the given sources at every size the game
-// writes in, and the distance line for every metre a dive can reach. Then it
-// plays whole games with the desktop's rasteriser and fails, naming the
-// line, when the game drew one that the table lacks.
+// sounds' note scores as NAME.score (the page synthesises them) and
+// files.txt, the list of them all. It plays whole games with the
+// desktop's rasteriser first: the table holds each string literal of the
+// given sources at the sizes those games drew it at (one they never drew at
+// both sizes play text has; the hosts' own lines at their one size), and
+// the pieces that distances and dates are composed of. It fails, naming
+// the line, when the games drew one that the table cannot give.
 #include <dlfcn.h>
 
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -60,24 +63,21 @@ extern "C" double sin(double x) {
 
 namespace {
 
-// The sizes the game writes in: the scenes' 13.5 points, the play picture's
-// 18, the game over's 64 (all Mincho) and the window's own 9 points (Gothic).
+// The sizes the game writes in: the scenes' 13.5 points, the play
+// picture's 18, the game over's 64 (all Mincho) and the window's own 9
+// points (Gothic).
 const std::pair<Face, double> kSizes[] = {
     {Face::Mincho, 13.5}, {Face::Mincho, 18}, {Face::Mincho, 64}, {Face::Gothic, 9}};
-// The sizes a source's lines are drawn in: every text at the play
-// picture's sizes; the large one only where a source sets it, the window's
-// own font only where a source writes on the window or asks the question.
-std::vector<std::pair<Face, double>> SizesIn(const std::string& path, const std::string& source) {
-    std::vector<std::pair<Face, double>> sizes{{Face::Mincho, 13.5}, {Face::Mincho, 18}};
-    if (source.find("SetFontSize(64)") != std::string::npos) sizes.push_back({Face::Mincho, 64});
-    if (source.find("WriteOnWindow(") != std::string::npos || path.find("platform/dialog/") != std::string::npos) {
-        sizes.push_back({Face::Gothic, 9});
-    }
-    return sizes;
-}
+const double kPlaySizes[] = {13.5, 18};
 
-// The dive ends at the chest, a little past 510 metres; this leaves room.
-constexpr int kMaxMetres = 600;
+// The hosts draw their own lines at one size each: the quit question in the
+// window's font, the page's start card at the play picture's 18 points.
+// Nothing of the game's runs through them, so whole games cannot show it.
+std::optional<std::pair<Face, double>> HostSize(const std::string& path) {
+    if (path.find("platform/dialog/") != std::string::npos) return std::pair{Face::Gothic, 9.0};
+    if (path.find("platform/web/") != std::string::npos) return std::pair{Face::Mincho, 18.0};
+    return std::nullopt;
+}
 
 // The string literals of a C++ source, adjacent ones joined, comments and
 // #include lines skipped.
@@ -188,7 +188,7 @@ void PlayEverything(const fs::path& assets, Recording& text) {
 
 // Lines outside the table are composed of pieces; these are the lines where
 // that could matter: the cast roll's date for every day of a few decades and
-// distances far beyond the chest. One that differs from the rasteriser's
+// every distance from the boat to far beyond the chest. One that differs from the rasteriser's
 // own by a pixel fails the build.
 void ProveComposition(const TextTable& table, TextRasterizer& ttf) {
     std::vector<std::pair<int, std::string>> lines;
@@ -202,7 +202,7 @@ void ProveComposition(const TextTable& table, TextRasterizer& ttf) {
             }
         }
     }
-    for (int metres = kMaxMetres + 1; metres <= 100000; metres += metres < 2000 ? 1 : 97) {
+    for (int metres = 0; metres <= 100000; metres += metres < 2000 ? 1 : 97) {
         for (double points : {13.5, 18.0}) lines.push_back({PointsToPixels(points), DistanceText(metres)});
     }
     for (const auto& [px, line] : lines) {
@@ -220,15 +220,56 @@ void ProveComposition(const TextTable& table, TextRasterizer& ttf) {
     }
 }
 
+// Most lines are exactly their characters side by side: those are stored
+// by name, with each character once. The table read back must equal the
+// one made.
+void SpellWherePossible(TextTable& table, TextRasterizer& ttf) {
+    TextTable characters;
+    std::vector<TextTable::Key> spelt;
+    for (const auto& [key, bitmap] : table.lines) {
+        const auto& [face, px, line] = key;
+        for (std::size_t at = 0; at < line.size();) {
+            std::size_t n = 1;
+            while (at + n < line.size() && (static_cast<unsigned char>(line[at + n]) & 0xC0) == 0x80) ++n;
+            const std::string c = line.substr(at, n);
+            if (!characters.lines.count({face, px, c})) characters.lines[{face, px, c}] = ttf.Render(face, px, c);
+            at += n;
+        }
+        TextBitmap made;
+        if (SpellLine(characters, face, px, line, made) && made.width == bitmap.width &&
+            made.height == bitmap.height && made.coverage == bitmap.coverage) {
+            spelt.push_back(key);
+        }
+    }
+    for (const auto& key : spelt) {
+        const auto& [face, px, line] = key;
+        for (const auto& [ckey, cbitmap] : characters.lines) {
+            if (std::get<0>(ckey) == face && std::get<1>(ckey) == px && line.find(std::get<2>(ckey)) != std::string::npos) {
+                table.lines.emplace(ckey, cbitmap);
+            }
+        }
+        table.spelt.insert(key);
+    }
+    const TextTable back = DecodeTextTable(EncodeTextTable(table), "text.bin");
+    if (back.lines.size() != table.lines.size()) throw std::runtime_error("the text table read back has other lines");
+    for (const auto& [key, bitmap] : table.lines) {
+        auto it = back.lines.find(key);
+        if (it == back.lines.end() || it->second.width != bitmap.width || it->second.height != bitmap.height ||
+            it->second.coverage != bitmap.coverage) {
+            throw std::runtime_error("the text table read back differs at \"" + std::get<2>(key) + "\"");
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::cerr << "usage: make-web-data OUT_DIR ASSETS_DIR SOURCE...\n";
+    if (argc < 5) {
+        std::cerr << "usage: make-web-data OUT_DIR ASSETS_DIR MUSIC_DIR SOURCE...\n";
         return 2;
     }
     try {
-        const fs::path outDir = argv[1], assets = argv[2];
+        const fs::path outDir = argv[1], assets = argv[2], music = argv[3];
         fs::create_directories(outDir);
         TtfText ttf;
 
@@ -236,36 +277,40 @@ int main(int argc, char** argv) {
         for (const auto& [face, points] : kSizes) {
             const int px = PointsToPixels(points);
             table.skips[{face, px}] = ttf.LineSkip(face, px);
-        }
-        for (int i = 3; i < argc; ++i) {
-            const std::string source = ReadDataFile(argv[i]);
-            for (const auto& [face, points] : SizesIn(argv[i], source)) {
-                const int px = PointsToPixels(points);
-                for (const std::string& s : Literals(source)) {
-                    if (Drawable(s)) table.lines[{face, px, s}] = ttf.Render(face, px, s);
-                }
-            }
-        }
-        // The status is drawn in whatever size the scene before left: 13.5 or 18 points.
-        for (double points : {13.5, 18.0}) {
-            const int px = PointsToPixels(points);
-            for (int m = 0; m <= kMaxMetres; ++m) {
-                const std::string s = DistanceText(m);
-                table.lines[{Face::Mincho, px, s}] = ttf.Render(Face::Mincho, px, s);
-            }
-        }
-
-        for (const auto& [face, points] : kSizes) {
-            const int px = PointsToPixels(points);
             for (const char* piece : kComposablePieces) table.lines[{face, px, piece}] = ttf.Render(face, px, piece);
         }
-        ProveComposition(table, ttf);
 
+        // Whole games show at which sizes the game draws each line.
         Recording recording(ttf);
         recordingTrig = true;
         PlayEverything(assets, recording);
         recordingTrig = false;
         if (trig.empty()) throw std::runtime_error("whole games played and no sin or cos seen: is the table still needed?");
+        std::map<std::string, std::set<std::pair<Face, int>>> drawnAt;
+        for (const auto& [face, px, line] : recording.asked) drawnAt[line].insert({face, px});
+
+        // Each literal at the sizes whole games drew it at; one they never
+        // drew (a path they do not take, a prefix of composed lines) at
+        // both sizes play text can have.
+        for (int i = 4; i < argc; ++i) {
+            const std::string source = ReadDataFile(argv[i]);
+            const auto host = HostSize(argv[i]);
+            for (const std::string& s : Literals(source)) {
+                if (!Drawable(s)) continue;
+                std::set<std::pair<Face, int>> sizes;
+                if (host) {
+                    sizes.insert({host->first, PointsToPixels(host->second)});
+                } else if (drawnAt.count(s)) {
+                    sizes = drawnAt[s];
+                } else {
+                    for (double points : kPlaySizes) sizes.insert({Face::Mincho, PointsToPixels(points)});
+                }
+                for (const auto& [face, px] : sizes) table.lines[{face, px, s}] = ttf.Render(face, px, s);
+            }
+        }
+        ProveComposition(table, ttf);
+        SpellWherePossible(table, ttf);
+
         int missing = 0;
         for (const auto& key : recording.asked) {
             TextBitmap composed;
@@ -285,17 +330,21 @@ int main(int argc, char** argv) {
         }
         if (missing) return 1;
 
-        // files.txt lists what the page fetches: the pictures, the tables, the sounds as they are.
+        // files.txt lists what the page fetches: the pictures, the scores, the tables.
         std::ofstream list(outDir / "files.txt");
         for (const SheetLayout& l : PictureTable()) {
             const Picture p = LoadPng(assets / l.file, l.width, l.height);
             std::ofstream(outDir / WebPictureFile(l.file), std::ios::binary) << EncodePicture(p);
             list << WebPictureFile(l.file) << "\n";
         }
-        for (const auto& entry : fs::directory_iterator(assets)) {
-            if (entry.path().extension() != ".wav") continue;
-            fs::copy_file(entry.path(), outDir / entry.path().filename(), fs::copy_options::overwrite_existing);
-            list << entry.path().filename().string() << "\n";
+        for (const auto& entry : fs::directory_iterator(outDir)) {
+            if (entry.path().extension() == ".wav" || entry.path().extension() == ".score") fs::remove(entry.path());
+        }
+        for (const auto& entry : fs::directory_iterator(music)) {
+            if (entry.path().extension() != ".txt") continue;
+            const std::string name = entry.path().stem().string() + ".score";
+            fs::copy_file(entry.path(), outDir / name, fs::copy_options::overwrite_existing);
+            list << name << "\n";
         }
         list << "trig.bin\ntext.bin\n";
         if (!list.flush()) throw std::runtime_error("cannot write " + (outDir / "files.txt").string());

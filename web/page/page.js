@@ -141,33 +141,41 @@ var ZelphaPage = (function () {
     return new Uint8Array(await response.arrayBuffer());
   }
 
-  // What the program reads (pictures and tables) comes first; the sounds
-  // load and decode meanwhile, and the start card takes no key before
-  // they are ready, so the opening's music is never missed.
+  // The pictures, tables and the sounds' scores, all of them before the
+  // program starts.
   let soundsReady = false;
   async function fetchData() {
     const list = new TextDecoder().decode(await fetchBytes('files.txt'));
     const names = list.split('\n').filter((n) => n);
-    const files = names.filter((n) => !n.endsWith('.wav'));
-    const bytes = await Promise.all(files.map(fetchBytes));
-    // Only now: a browser fetches a few files at a time from one host. The
-    // start card waits for them a few seconds at most: sound is not worth
-    // a game that never starts.
-    const loading = loadSounds(names.filter((n) => n.endsWith('.wav')));
-    Promise.race([loading, new Promise((r) => setTimeout(r, 3000))]).then(() => { soundsReady = true; });
-    return new Map(files.map((n, i) => [n, bytes[i]]));
+    const bytes = await Promise.all(names.map(fetchBytes));
+    return new Map([['files.txt', new TextEncoder().encode(list)], ...names.map((n, i) => [n, bytes[i]])]);
   }
 
-  // A sound that cannot be fetched or decoded is silence, as on the desktop.
-  async function loadSounds(names) {
-    await Promise.all(names.map(async (name) => {
-      try {
-        const bytes = await fetchBytes(name);
-        if (audio) sounds.set(name, await audio.decodeAudioData(bytes.buffer));
-      } catch (e) {
-        console.warn('zelpha: no sound ' + name + ': ' + e.message);
+  // The program makes the sounds from their scores, one a turn so frames go
+  // on between them; the start card waits for them a few seconds at most:
+  // sound is not worth a game that never starts. A sound that cannot be
+  // made or decoded is silence, as on the desktop.
+  function makeSounds() {
+    const decoding = [];
+    const next = (n) => {
+      const size = Module._zelpha_synthesise(n);
+      if (size === -2) {
+        const done = Promise.all(decoding);
+        Promise.race([done, new Promise((r) => setTimeout(r, 3000))]).then(() => { soundsReady = true; });
+        return;
       }
-    }));
+      const at = Module._zelpha_sound_bytes();
+      if (size < 0) {
+        console.warn('zelpha: no sound: ' + Module.UTF8ToString(at));
+      } else if (audio) {
+        const name = Module.UTF8ToString(Module._zelpha_sound_file());
+        const wav = Module.HEAPU8.slice(at, at + size);
+        decoding.push(audio.decodeAudioData(wav.buffer).then((b) => { sounds.set(name, b); },
+          (e) => console.warn('zelpha: no sound ' + name + ': ' + e.message)));
+      }
+      setTimeout(() => next(n + 1), 0);
+    };
+    setTimeout(() => next(0), 0);
   }
 
   // The data and the program load side by side; the program starts once
@@ -188,6 +196,7 @@ var ZelphaPage = (function () {
           performance.mark('zelpha-data');
         }, (e) => problem(e.message));
       }],
+      onRuntimeInitialized: makeSounds,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: (what) => problem('内部エラー（' + what + '）'),

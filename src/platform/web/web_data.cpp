@@ -136,16 +136,31 @@ std::string EncodeTextTable(const TextTable& table) {
         PutU32(out, static_cast<std::uint32_t>(key.second));
         PutU32(out, static_cast<std::uint32_t>(skip));
     }
-    PutU32(out, static_cast<std::uint32_t>(table.lines.size()));
+    std::uint32_t stored = 0;
+    for (const auto& entry : table.lines) stored += table.spelt.count(entry.first) ? 0 : 1;
+    PutU32(out, stored);
     for (const auto& [key, bitmap] : table.lines) {
+        if (table.spelt.count(key)) continue;
         out += static_cast<char>(std::get<0>(key));
         PutU32(out, static_cast<std::uint32_t>(std::get<1>(key)));
         PutU32(out, static_cast<std::uint32_t>(std::get<2>(key).size()));
         out += std::get<2>(key);
         PutU32(out, static_cast<std::uint32_t>(bitmap.width));
         PutU32(out, static_cast<std::uint32_t>(bitmap.height));
-        PutRuns(out, bitmap.coverage.data(), bitmap.coverage.size(),
-                [](std::string& o, std::uint8_t c) { o += static_cast<char>(c); });
+        // Column by column, as they are, leaves gzip the most to do: a
+        // glyph's strokes repeat down its columns more than along its rows.
+        for (int x = 0; x < bitmap.width; ++x) {
+            for (int y = 0; y < bitmap.height; ++y) {
+                out += static_cast<char>(bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x]);
+            }
+        }
+    }
+    PutU32(out, static_cast<std::uint32_t>(table.spelt.size()));
+    for (const auto& [face, size, text] : table.spelt) {
+        out += static_cast<char>(face);
+        PutU32(out, static_cast<std::uint32_t>(size));
+        PutU32(out, static_cast<std::uint32_t>(text.size()));
+        out += text;
     }
     return out;
 }
@@ -173,8 +188,23 @@ TextTable DecodeTextTable(const std::string& bytes, const std::string& what) {
         TextBitmap bitmap;
         bitmap.width = Side(in, kMaxWebLineSide, "line width");
         bitmap.height = Side(in, kMaxWebLineSide, "line height");
-        bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-        GetRuns(in, bitmap.coverage.data(), bitmap.coverage.size(), [](Reader& r) { return r.U8(); });
+        const std::string columns = in.Bytes(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+        bitmap.coverage.resize(columns.size());
+        std::size_t at = 0;
+        for (int x = 0; x < bitmap.width; ++x) {
+            for (int y = 0; y < bitmap.height; ++y) {
+                bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x] = static_cast<std::uint8_t>(columns[at++]);
+            }
+        }
+        table.lines[{f, size, std::move(text)}] = std::move(bitmap);
+    }
+    const std::uint32_t spelt = in.U32();
+    for (std::uint32_t i = 0; i < spelt; ++i) {
+        const Face f = face();
+        const int size = Side(in, kMaxWebLineSide, "font size");
+        std::string text = in.Bytes(in.U32());
+        TextBitmap bitmap;
+        if (!SpellLine(table, f, size, text, bitmap)) in.Fail("a character of \"" + text + "\" is missing");
         table.lines[{f, size, std::move(text)}] = std::move(bitmap);
     }
     if (!in.AtEnd()) in.Fail("bytes after the last line");
@@ -229,7 +259,38 @@ std::size_t CharBytes(unsigned char lead) {
     return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
+// Bitmaps side by side, their tops in line: as tall as the tallest.
+TextBitmap SideBySide(const std::vector<const TextBitmap*>& parts) {
+    TextBitmap out;
+    for (const TextBitmap* p : parts) out.height = std::max(out.height, p->height);
+    for (const TextBitmap* p : parts) out.width += p->width;
+    out.coverage.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+    int x = 0;
+    for (const TextBitmap* p : parts) {
+        for (int y = 0; y < p->height; ++y) {
+            std::copy_n(p->coverage.data() + static_cast<std::size_t>(y) * p->width, p->width,
+                        out.coverage.data() + static_cast<std::size_t>(y) * out.width + x);
+        }
+        x += p->width;
+    }
+    return out;
+}
+
 }  // namespace
+
+bool SpellLine(const TextTable& table, Face face, int pixelSize, const std::string& utf8, TextBitmap& out) {
+    std::vector<const TextBitmap*> parts;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t n = std::min(CharBytes(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
+        auto it = table.lines.find({face, pixelSize, utf8.substr(at, n)});
+        if (it == table.lines.end()) return false;
+        parts.push_back(&it->second);
+        at += n;
+    }
+    if (parts.size() < 2) return false;  // a character is its own line
+    out = SideBySide(parts);
+    return true;
+}
 
 bool ComposeLine(const TextTable& table, Face face, int pixelSize, const std::string& utf8,
                  TextBitmap& out) {
@@ -246,18 +307,7 @@ bool ComposeLine(const TextTable& table, Face face, int pixelSize, const std::st
             parts.push_back(piece);
             at += n;
         }
-        out = TextBitmap{};
-        out.height = head->second.height;
-        for (const TextBitmap* p : parts) out.width += p->width;
-        out.coverage.assign(static_cast<std::size_t>(out.width) * out.height, 0);
-        int x = 0;
-        for (const TextBitmap* p : parts) {
-            for (int y = 0; y < p->height; ++y) {
-                std::copy_n(p->coverage.data() + static_cast<std::size_t>(y) * p->width, p->width,
-                            out.coverage.data() + static_cast<std::size_t>(y) * out.width + x);
-            }
-            x += p->width;
-        }
+        out = SideBySide(parts);
         return true;
     }
     return false;

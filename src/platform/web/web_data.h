@@ -4,6 +4,7 @@
 // line of text the game can draw, rasterised by the desktop's own fonts.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,6 +30,9 @@ struct TextTable {
     using Key = std::tuple<Face, int, std::string>;
     std::map<Key, TextBitmap> lines;
     std::map<std::pair<Face, int>, int> skips;
+    // Lines stored as their characters side by side, each a line of its
+    // own in the table: the file names them, decoding puts them together.
+    std::set<Key> spelt;
 };
 // The data file of an asset picture: cap.png is cap.zpic.
 std::string WebPictureFile(const std::string& pngFile);
@@ -44,6 +48,14 @@ constexpr const char* kComposablePieces[] = {"0", "1", "2", "3", "4", "5", "6", 
 bool ComposeLine(const TextTable& table, Face face, int pixelSize, const std::string& utf8,
                  TextBitmap& out);
 
+// The line as its characters side by side, each from the table at the same
+// face and size, their tops in line; false when one is missing.
+bool SpellLine(const TextTable& table, Face face, int pixelSize, const std::string& utf8, TextBitmap& out);
+
+// "ZTXT", the line skips, every stored line (face, size, text, width,
+// height, its coverage column by column), then the spelt lines by name
+// only: decoding makes their pixels, and throws naming the file when a
+// character is missing.
 std::string EncodeTextTable(const TextTable& table);
 TextTable DecodeTextTable(const std::string& bytes, const std::string& what);
 
