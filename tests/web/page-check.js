@@ -61,7 +61,7 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
       null, 'the start card is drawn');
     // The largest whole scale that fits, following the window.
     for (const [w, h, width] of [[1400, 1000, '1300px'], [1299, 1000, '650px'], [1300, 959, '650px'],
-                                 [1950, 1440, '1950px'], [500, 300, '650px']]) {
+                                 [1950, 1440, '1950px'], [500, 300, '406.25px']]) {
       await page.setViewport({ width: w, height: h });
       // The resize event has reached the page by its next frame.
       await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
@@ -156,6 +156,77 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     }, null, 'Yes ends the game'), 'Yes ends the game and the page says so');
     check(problems.length === 0, 'no console errors, no failed requests' +
       problems.map((p) => '\n     ' + p).join(''));
+
+    // Touch: a phone held both ways, three device pixels to a CSS pixel.
+    for (const [w, h] of [[844, 390], [390, 844]]) {
+      const p = await browser.newPage();
+      p.on('pageerror', (e) => problems.push('page error: ' + e.message));
+      await p.setViewport({ width: w, height: h, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+      await p.goto(url);
+      await p.waitForFunction(() => window.Module && Module._zelpha_state, { timeout: 20000, polling: 50 });
+      const shape = await p.evaluate(() => {
+        const c = document.getElementById('screen').getBoundingClientRect();
+        const pad = document.getElementById('pad');
+        const b = pad.getBoundingClientRect();
+        const apart = b.left >= c.right - 0.01 || b.top >= c.bottom - 0.01;
+        return { perPixel: c.width * devicePixelRatio / 650, shown: !pad.hidden, apart,
+                 inside: c.right <= innerWidth && c.bottom <= innerHeight && b.right <= innerWidth && b.bottom <= innerHeight,
+                 rendering: getComputedStyle(document.getElementById('screen')).imageRendering };
+      });
+      // Layout keeps sizes in 64ths of a CSS pixel; the painted box snaps to whole device pixels.
+      const whole = Math.round(shape.perPixel);
+      check(shape.shown && shape.apart && shape.inside && whole >= 1 && Math.abs(shape.perPixel - whole) < 0.001 &&
+            ['pixelated', 'crisp-edges'].includes(shape.rendering),
+        `a ${w} x ${h} phone: buttons beside or under the canvas, ${whole} device pixels a game pixel, ${shape.rendering}`);
+      if (w < h) { await p.close(); continue; }
+
+      const centre = (sel) => p.evaluate((sel) => {
+        const r = document.querySelector(sel).getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+      }, sel);
+      const timer = (t) => p.waitForFunction((t) => {
+        const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
+        return s !== null && s.timer === t;
+      }, { timeout: 20000, polling: 50 }, t).then(() => true, () => false);
+      const c = await centre('#screen');
+      await p.touchscreen.tap(c.x, c.y);  // starts the game
+      await timer(4);
+      await p.touchscreen.tap(c.x, c.y);
+      await timer(2);
+      await p.touchscreen.tap(c.x, c.y);
+      check(await timer(1), 'taps in the canvas skip the opening and the intro');
+
+      // Two thumbs down at once, on 泳ぐ and 浮上, then both lifted.
+      const swim = await centre('#pad [data-key="32"]'), rise = await centre('#pad [data-key="13"]');
+      const cdp = await p.createCDPSession();
+      const points = [{ x: swim.x, y: swim.y, id: 1 }, { x: rise.x, y: rise.y, id: 2 }];
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [points[0]] });
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
+      await pause(200);
+      const held = await p.evaluate(() => [document.querySelectorAll('#pad .down').length,
+        Module.UTF8ToString(Module._zelpha_journal())]);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await pause(200);
+      const lifted = await p.evaluate(() => [document.querySelectorAll('#pad .down').length,
+        Module.UTF8ToString(Module._zelpha_journal())]);
+      const tail = (j) => j.split('\n').filter((l) => /^(down|up) /.test(l)).slice(-2).sort().join(', ');
+      check(held[0] === 2 && tail(held[1]) === 'down 13, down 32' && lifted[0] === 0 && tail(lifted[1]) === 'up 13, up 32',
+        `two buttons held at once press both keys (${tail(held[1])}) and lifting releases both (${tail(lifted[1])})`);
+
+      // Mashing 泳ぐ: each tap a press and a release, so the latch lets the diver swim.
+      const before = JSON.parse(await p.evaluate(() => Module.UTF8ToString(Module._zelpha_state())));
+      for (let i = 0; i < 25; ++i) {
+        await p.touchscreen.tap(swim.x, swim.y);
+        await pause(40);
+      }
+      const after = JSON.parse(await p.evaluate(() => Module.UTF8ToString(Module._zelpha_state())));
+      const still = await p.evaluate(() => [scrollX, scrollY, visualViewport.scale, String(getSelection())]);
+      check(after.Distance > before.Distance || after.DiverSpeedX > 0,
+        `mashing 泳ぐ moves the diver (${before.Distance} m, then ${after.Distance} m)`);
+      check(still[0] === 0 && still[1] === 0 && still[2] === 1 && still[3] === '',
+        `after mashing the page has not scrolled, zoomed or selected (${still.join(', ')})`);
+      await p.close();
+    }
 
     // Faults: each shows one line in the page, never a blank black page.
     const faults = [

@@ -28,9 +28,20 @@ var ZelphaPage = (function () {
     line.hidden = false;
   }
 
-  // The largest whole scale that fits the window, black around.
+  // On a touch screen, buttons for the three keys the game needs.
+  const pad = document.getElementById('pad');
+  pad.hidden = !(navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches);
+
+  // The largest whole number of device pixels per game pixel that fits
+  // beside the buttons, black around; where not even one fits, the largest
+  // size that does (still sharp squares, pixelated).
   function fit() {
-    const scale = Math.max(1, Math.floor(Math.min(innerWidth / kWidth, innerHeight / kHeight)));
+    const ratio = devicePixelRatio || 1;
+    const portrait = innerHeight > innerWidth;
+    const room = pad.hidden ? 0 : (portrait ? pad.offsetHeight : pad.offsetWidth);
+    const w = (innerWidth - (portrait ? 0 : room)) * ratio, h = (innerHeight - (portrait ? room : 0)) * ratio;
+    const fits = Math.min(w / kWidth, h / kHeight);
+    const scale = (fits >= 1 ? Math.floor(fits) : fits) / ratio;
     canvas.style.width = kWidth * scale + 'px';
     canvas.style.height = kHeight * scale + 'px';
   }
@@ -78,7 +89,31 @@ var ZelphaPage = (function () {
     if (e.button !== 0) return;
     events.push([4, ...at(e)]);
   });
-  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  addEventListener('contextmenu', (e) => e.preventDefault());
+
+  // A finger on a button presses its key, lifting it releases it: the
+  // game's latch works as with keys; each button has its own fingers, so
+  // two thumbs on two buttons hold both.
+  for (const button of pad.querySelectorAll('button')) {
+    const key = Number(button.dataset.key);
+    const fingers = new Set();
+    button.addEventListener('pointerdown', (e) => {
+      e.preventDefault();
+      wake();
+      button.setPointerCapture(e.pointerId);
+      if (fingers.size === 0) events.push([1, key, 0]);
+      fingers.add(e.pointerId);
+      button.classList.add('down');
+    });
+    const lift = (e) => {
+      if (!fingers.delete(e.pointerId) || fingers.size > 0) return;
+      events.push([2, key, 0]);
+      button.classList.remove('down');
+    };
+    button.addEventListener('pointerup', lift);
+    button.addEventListener('pointercancel', lift);
+    button.addEventListener('lostpointercapture', lift);
+  }
 
   // The start card waits with its events until the sounds are ready.
   function takeEvent(out, starting) {
