@@ -184,17 +184,17 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
         const r = document.querySelector(sel).getBoundingClientRect();
         return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
       }, sel);
-      const timer = (t) => p.waitForFunction((t) => {
+      const until = (test) => p.waitForFunction((t) => {
         const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
-        return s !== null && s.timer === t;
-      }, { timeout: 20000, polling: 50 }, t).then(() => true, () => false);
+        return s !== null && new Function('s', 'return ' + t)(s);
+      }, { timeout: 20000, polling: 50 }, test).then(() => true, () => false);
       const c = await centre('#screen');
       await p.touchscreen.tap(c.x, c.y);  // starts the game
-      await timer(4);
+      await until('s.timer === 4 && s.ticks > 5');
       await p.touchscreen.tap(c.x, c.y);
-      await timer(2);
+      await until('s.timer === 2');
       await p.touchscreen.tap(c.x, c.y);
-      check(await timer(1), 'taps in the canvas skip the opening and the intro');
+      check(await until('s.timer === 1'), 'taps in the canvas skip the opening and the intro');
 
       // Two thumbs down at once, on 泳ぐ and 浮上, then both lifted.
       const swim = await centre('#pad [data-key="32"]'), rise = await centre('#pad [data-key="13"]');
@@ -225,6 +225,45 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
         `mashing 泳ぐ moves the diver (${before.Distance} m, then ${after.Distance} m)`);
       check(still[0] === 0 && still[1] === 0 && still[2] === 1 && still[3] === '',
         `after mashing the page has not scrolled, zoomed or selected (${still.join(', ')})`);
+      await p.close();
+    }
+
+    // A pad, by a stand-in for the Gamepad API: A starts the game and skips
+    // the opening and the intro, Start asks the question, B answers いいえ.
+    {
+      const p = await browser.newPage();
+      p.on('pageerror', (e) => problems.push('page error: ' + e.message));
+      await p.evaluateOnNewDocument(() => {
+        window.standIn = { index: 0, id: 'stand-in', connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+                           buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+        navigator.getGamepads = () => [window.standIn];
+      });
+      await p.goto(url);
+      await p.waitForFunction(() => window.Module && Module._zelpha_state, { timeout: 20000, polling: 50 });
+      const stateOf = async () => JSON.parse(await p.evaluate(() => Module.UTF8ToString(Module._zelpha_state())));
+      const push = async (i) => {
+        await p.evaluate((i) => { standIn.buttons[i].pressed = true; }, i);
+        await pause(120);
+        await p.evaluate((i) => { standIn.buttons[i].pressed = false; }, i);
+        await pause(120);
+      };
+      const until = (test) => p.waitForFunction((t) => {
+        const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
+        return s !== null && new Function('s', 'return ' + t)(s);
+      }, { timeout: 20000, polling: 50 }, test).then(() => true, () => false);
+      await pause(500);  // the start card takes keys once the sounds are made
+      let dove = true;
+      for (const t of ['s.timer === 4 && s.ticks > 5', 's.timer === 2', 's.timer === 1']) {
+        await push(0);
+        dove = dove && await until(t);
+      }
+      check(dove, 'the pad\'s A starts the game and skips the opening and the intro');
+      await push(9);
+      const asked = (await stateOf()).ticks;
+      await pause(400);
+      const stopped = (await stateOf()).ticks === asked && await p.evaluate(() => ZelphaPage.asking);
+      await push(1);
+      check(stopped && await until(`s.ticks > ${asked + 10}`), "the pad's Start asks the question and B answers いいえ");
       await p.close();
     }
 

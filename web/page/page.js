@@ -63,6 +63,11 @@ var ZelphaPage = (function () {
   }
   const kept = new Set([' ', 'Enter', 'Escape', 'Tab', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']);
   addEventListener('keydown', (e) => {
+    if (e.key === 'F11' || (e.altKey && e.key === 'Enter')) {
+      e.preventDefault();
+      if (!e.repeat) toggleFullscreen();
+      return;
+    }
     if (e.ctrlKey || e.metaKey || e.altKey) return;  // the browser's own shortcuts
     if (kept.has(e.key)) e.preventDefault();  // the page never scrolls
     wake();
@@ -125,9 +130,72 @@ var ZelphaPage = (function () {
     return e[0];
   }
 
-  function nextFrame() {
-    return new Promise((resolve) => requestAnimationFrame(resolve));
+  // Pads, plugged in at any time, by the standard layout's places: the
+  // lower face button is Space, the right one Return, Start Escape. In the
+  // quit question the d-pad and the left stick move the focus, the lower
+  // button answers the focused one and the right one (or Start) いいえ.
+  const kOther = 0x10000;
+  const held = new Map();  // "pad/control" -> the code its press sent
+  function pollPads() {
+    const pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    const seen = new Set();
+    for (const pad of pads) {
+      if (!pad || !pad.connected) continue;
+      const button = (i) => !!(pad.buttons[i] && pad.buttons[i].pressed);
+      const x = pad.axes[0] || 0;
+      const controls = [['a', button(0), ZelphaPage.asking ? 13 : 32],
+                        ['b', button(1), ZelphaPage.asking ? kOther + 78 : 13],
+                        ['start', button(9), 27]];
+      if (ZelphaPage.asking) {
+        controls.push(['left', button(14) || x < -0.5, kOther + 37], ['right', button(15) || x > 0.5, kOther + 39]);
+      }
+      for (const [name, down, code] of controls) {
+        const id = pad.index + '/' + name;
+        seen.add(id);
+        if (down && !held.has(id)) {
+          wake();
+          held.set(id, code);
+          events.push([1, code, 0]);
+        } else if (!down && held.has(id)) {
+          events.push([2, held.get(id), 0]);
+          held.delete(id);
+        }
+      }
+    }
+    // A pad pulled out, or a control no longer read, lets go of what it held.
+    for (const [id, code] of held) {
+      if (!seen.has(id)) {
+        events.push([2, code, 0]);
+        held.delete(id);
+      }
+    }
   }
+
+  function nextFrame() {
+    return new Promise((resolve) => requestAnimationFrame((t) => {
+      pollPads();
+      resolve(t);
+    }));
+  }
+
+  // Fullscreen: the button, F11 and Alt+Return where the browser lets the
+  // page have them; on a phone it also asks for landscape.
+  function toggleFullscreen() {
+    const root = document.documentElement;
+    if (document.fullscreenElement) {
+      if (document.exitFullscreen) document.exitFullscreen().catch(() => {});
+    } else if (root.requestFullscreen) {
+      root.requestFullscreen().then(() => {
+        if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
+      }, () => {});
+    }
+  }
+  const full = document.getElementById('full');
+  full.addEventListener('click', () => {
+    full.blur();  // Space and Return stay the game's
+    toggleFullscreen();
+  });
+  addEventListener('fullscreenchange', fit);
 
   function putPixels(rgba, width, height, x, y, w, h) {
     // How long the page took to show something: see the README's figures.
@@ -246,7 +314,7 @@ var ZelphaPage = (function () {
   }
   start();
 
-  return { problem, ended, takeEvent, nextFrame, putPixels, play, soundEnded,
+  return { problem, ended, takeEvent, asking: false, nextFrame, putPixels, play, soundEnded,
            // The sound playing now, for the page's tests.
            get sounding() { return playing && playing.buffer ? playing.buffer.duration : 0; } };
 })();

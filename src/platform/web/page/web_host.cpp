@@ -54,6 +54,8 @@ EM_JS(int, TakeEvent, (int* out, int starting), { return ZelphaPage.takeEvent(ou
 EM_JS(void, PutPixels, (const void* rgba, int width, int height, int x, int y, int w, int h), {
     ZelphaPage.putPixels(rgba, width, height, x, y, w, h);
 });
+// Pads answer the question with other keys than they play with.
+EM_JS(void, SetAsking, (int asking), { ZelphaPage.asking = asking !== 0; });
 EM_JS(double, PlaySound, (const char* name, int loop), {
     return ZelphaPage.play(UTF8ToString(name), loop != 0);
 });
@@ -231,6 +233,7 @@ bool WebHost::AskQuit() {
     };
     ShowGame();
     draw();
+    SetAsking(1);
     DialogAnswer answer = DialogAnswer::None;
     while (answer == DialogAnswer::None) {
         WaitFrame();
@@ -246,6 +249,7 @@ bool WebHost::AskQuit() {
             if (answer == DialogAnswer::None && dialog.Focus() != focus) draw();
         }
     }
+    SetAsking(0);
     // The game's picture again, without the box.
     Show(g.Shown(), dialog.Box());
     waited_ = true;
