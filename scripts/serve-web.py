@@ -3,6 +3,7 @@
 prints its address on a line of its own. Usage: serve-web.py [FOLDER] [PORT]
 (PORT 0, the default, takes a free one). A file with a NAME.gz beside it is
 sent as that, gzip-encoded, to a browser that takes gzip, as static hosts do."""
+import email.utils
 import functools
 import http.server
 import os
@@ -27,7 +28,23 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             f = open(packed, "rb")
         except OSError:
             return super().send_head()
+        # Dated by the file itself: a browser asking whether its copy is
+        # still current hears so without the bytes again.
+        modified = int(os.path.getmtime(path))
+        since = self.headers.get("If-Modified-Since")
+        if since and "If-None-Match" not in self.headers:
+            try:
+                if modified <= email.utils.parsedate_to_datetime(since).timestamp():
+                    f.close()
+                    self.send_response(304)
+                    self.send_header("Last-Modified", self.date_time_string(modified))
+                    self.send_header("Vary", "Accept-Encoding")
+                    self.end_headers()
+                    return None
+            except (TypeError, ValueError, IndexError, OverflowError):
+                pass
         self.send_response(200)
+        self.send_header("Last-Modified", self.date_time_string(modified))
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))

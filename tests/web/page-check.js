@@ -3,7 +3,8 @@
 // diver, a frame of the canvas equal to the native runner's at the same
 // tick, Escape stopping the ticks with the question drawn, No resuming,
 // Yes ending, and no console error on the way; the bytes the first visit
-// fetched, and the sounds the page makes equal to the desktop's files.
+// fetched, and the sounds the page makes equal to the desktop's files;
+// touch on a phone, a pad, and a start with the network cut.
 //   node page-check.js URL NATIVE_RUNNER
 // Needs puppeteer-core (NODE_PATH) and Debian's chromium; ImageMagick's compare.
 'use strict';
@@ -74,9 +75,18 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
       'the start card waits for the player');
 
     // Everything the first visit fetched (headers too), the page's data all in.
-    const fetched = await page.evaluate(() => [...performance.getEntriesByType('navigation'),
-      ...performance.getEntriesByType('resource')].reduce((sum, e) => sum + e.transferSize, 0));
-    check(fetched > 0 && fetched <= 400000, `the first visit fetches ${(fetched / 1000).toFixed(1)} KB, at most 400`);
+    // The page's own and its service worker's, which keeps every file for offline play.
+    const [fetched, kept] = await page.evaluate(async () => {
+      const own = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+        .reduce((sum, e) => sum + e.transferSize, 0);
+      const worker = (await navigator.serviceWorker.ready).active;
+      const reply = new Promise((r) => navigator.serviceWorker.addEventListener('message', (e) => r(e.data.fetched)));
+      worker.postMessage('fetched');
+      return [own, await reply];
+    });
+    const total = fetched + kept;
+    check(total > 0 && total <= 400000,
+      `the first visit fetches ${(total / 1000).toFixed(1)} KB (the worker ${(kept / 1000).toFixed(1)} of them), at most 400`);
     // The page's synthesiser makes every sound of assets/, byte for byte.
     const made = await page.evaluate(async () => {
       const out = {};
@@ -279,7 +289,8 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
       }],
     ];
     for (const [what, arrange] of faults) {
-      const p = await browser.newPage();
+      // A context of its own: no service worker answers from its cache.
+      const p = await (await browser.createBrowserContext()).newPage();
       await p.setRequestInterception(true);
       await arrange(p);
       await p.goto(url);
@@ -288,6 +299,27 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
         return !line.hidden && line.textContent;
       }, { timeout: 20000, polling: 50 }).then((h) => h.jsonValue(), () => '');
       check(shown.startsWith('ゲームを始められません'), `${what} shows one line: ${shown}`);
+      await p.browserContext().close();
+    }
+
+    // Offline: after the visits above, with the network cut, a reload still starts the game.
+    {
+      const p = await browser.newPage();
+      await p.setViewport({ width: 1400, height: 1000 });
+      await p.setOfflineMode(true);
+      await p.goto(url).catch(() => {});
+      const started = await p.waitForFunction(() => window.Module && Module._zelpha_state &&
+        document.getElementById('screen').getContext('2d').getImageData(0, 0, 650, 480).data.some((v, i) => i % 4 !== 3 && v > 0),
+      { timeout: 20000, polling: 50 }).then(() => true, () => false);
+      let played = false;
+      if (started) {
+        await p.keyboard.press('Space');
+        played = await p.waitForFunction(() => {
+          const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
+          return s !== null && s.ticks > 5;
+        }, { timeout: 20000, polling: 50 }).then(() => true, () => false);
+      }
+      check(started && played, 'with the network cut, a reload still starts the game');
       await p.close();
     }
   } finally {

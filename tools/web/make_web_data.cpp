@@ -347,6 +347,16 @@ int main(int argc, char** argv) {
             list << name << "\n";
         }
         list << "trig.bin\ntext.bin\n";
+        // The page's icons for home screens, the game's own at sizes browsers
+        // ask for, every pixel a sharp square; the page itself does not read them.
+        const Picture icon = LoadPng(assets / "icon.png");
+        for (int side : {192, 512}) {
+            Picture big(side, side);
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x) big.Row(y)[x] = icon.Row(y * icon.Height() / side)[x * icon.Width() / side];
+            }
+            SavePng(big, outDir / ("icon-" + std::to_string(side) + ".png"));
+        }
         if (!list.flush()) throw std::runtime_error("cannot write " + (outDir / "files.txt").string());
         std::vector<TrigValue> trigValues;
         for (const auto& [key, value] : trig) trigValues.push_back(value);

@@ -314,6 +314,13 @@ var ZelphaPage = (function () {
   }
   start();
 
+  // Kept for playing offline and installable, once the game is under way.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('zelpha: offline play unavailable: ' + e.message));
+    });
+  }
+
   return { problem, ended, takeEvent, asking: false, nextFrame, putPixels, play, soundEnded,
            // The sound playing now, for the page's tests.
            get sounding() { return playing && playing.buffer ? playing.buffer.duration : 0; } };

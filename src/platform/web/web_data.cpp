@@ -315,16 +315,13 @@ bool ComposeLine(const TextTable& table, Face face, int pixelSize, const std::st
 
 namespace {
 
-void PutDouble(std::string& out, double d) {
+std::uint64_t DoubleBits(double d) {
     std::uint64_t b;
     std::memcpy(&b, &d, sizeof b);
-    PutU32(out, static_cast<std::uint32_t>(b));
-    PutU32(out, static_cast<std::uint32_t>(b >> 32));
+    return b;
 }
 
-double GetDouble(Reader& in) {
-    std::uint64_t b = in.U32();
-    b |= static_cast<std::uint64_t>(in.U32()) << 32;
+double BitsDouble(std::uint64_t b) {
     double d;
     std::memcpy(&d, &b, sizeof d);
     return d;
@@ -332,13 +329,27 @@ double GetDouble(Reader& in) {
 
 }  // namespace
 
+// Packed for gzip: the kinds, then each argument as the difference of its
+// bits from the one before (the game's angles step evenly, so these
+// repeat), then the results' bytes by place, the low bytes of all first.
 std::string EncodeTrigTable(const std::vector<TrigValue>& values) {
     std::string out = "ZTRG";
     PutU32(out, static_cast<std::uint32_t>(values.size()));
+    for (const TrigValue& v : values) out += static_cast<char>(v.sine ? 1 : 0);
+    std::uint64_t previous = 0;
     for (const TrigValue& v : values) {
-        out += static_cast<char>(v.sine ? 1 : 0);
-        PutDouble(out, v.argument);
-        PutDouble(out, v.result);
+        const std::uint64_t bits = DoubleBits(v.argument);
+        for (std::uint64_t d = bits - previous;; d >>= 7) {
+            if (d < 0x80) {
+                out += static_cast<char>(d);
+                break;
+            }
+            out += static_cast<char>((d & 0x7F) | 0x80);
+        }
+        previous = bits;
+    }
+    for (int place = 0; place < 8; ++place) {
+        for (const TrigValue& v : values) out += static_cast<char>((DoubleBits(v.result) >> (8 * place)) & 0xFF);
     }
     return out;
 }
@@ -347,14 +358,30 @@ std::vector<TrigValue> DecodeTrigTable(const std::string& bytes, const std::stri
     Reader in(bytes, what);
     in.Magic("ZTRG");
     const std::uint32_t n = in.U32();
-    if (n > bytes.size() / 17) in.Fail("more values than bytes");
-    std::vector<TrigValue> values;
-    for (std::uint32_t i = 0; i < n; ++i) {
+    if (n > bytes.size() / 10) in.Fail("more values than bytes");
+    std::vector<TrigValue> values(n);
+    for (TrigValue& v : values) {
         const std::uint8_t kind = in.U8();
         if (kind > 1) in.Fail("a value of unknown kind " + std::to_string(kind));
-        const double argument = GetDouble(in);
-        values.push_back(TrigValue{kind == 1, argument, GetDouble(in)});
+        v.sine = kind == 1;
     }
+    std::uint64_t previous = 0;
+    for (TrigValue& v : values) {
+        std::uint64_t d = 0;
+        for (int shift = 0;; shift += 7) {
+            if (shift > 63) in.Fail("an argument's difference too long");
+            const std::uint8_t b = in.U8();
+            d |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+            if (!(b & 0x80)) break;
+        }
+        previous += d;
+        v.argument = BitsDouble(previous);
+    }
+    std::vector<std::uint64_t> results(n, 0);
+    for (int place = 0; place < 8; ++place) {
+        for (std::uint64_t& r : results) r |= static_cast<std::uint64_t>(in.U8()) << (8 * place);
+    }
+    for (std::uint32_t i = 0; i < n; ++i) values[i].result = BitsDouble(results[i]);
     if (!in.AtEnd()) in.Fail("bytes after the last value");
     return values;
 }

@@ -64,7 +64,8 @@ struct TrigValue {
     bool sine;
     double argument, result;
 };
-// "ZTRG", a count, then each value: 0 for cos or 1 for sin, the argument and the result.
+// "ZTRG", a count, each value's kind (0 for cos, 1 for sin), its argument's
+// bits as the difference from the one before, then the results' bits by byte.
 std::string EncodeTrigTable(const std::vector<TrigValue>& values);
 std::vector<TrigValue> DecodeTrigTable(const std::string& bytes, const std::string& what);
 
