@@ -1,4 +1,4 @@
-// The page in headless Chromium, once through: the start card, the opening
+// The page in headless Chromium (or Firefox), once through: the start card, the opening
 // and skipping it, the dive at about 50 ticks a second, mashing moving the
 // diver, a frame of the canvas equal to the native runner's at the same
 // tick, Escape stopping the ticks with the question drawn, No resuming,
@@ -6,7 +6,8 @@
 // fetched, and the sounds the page makes equal to the desktop's files;
 // touch on a phone, a pad, and a start with the network cut.
 //   node page-check.js URL NATIVE_RUNNER
-// Needs puppeteer-core (NODE_PATH) and Debian's chromium; ImageMagick's compare.
+// Needs puppeteer-core (NODE_PATH) and Debian's chromium (or firefox-esr,
+// through WebDriver BiDi: no touch nor offline steps there); ImageMagick's compare.
 'use strict';
 const puppeteer = require('puppeteer-core');
 const { execFileSync, spawnSync } = require('child_process');
@@ -16,7 +17,9 @@ const path = require('path');
 const crypto = require('crypto');
 const assets = path.join(__dirname, '..', '..', 'assets');
 
-const [url, native] = process.argv.slice(2);
+//   node page-check.js URL NATIVE_RUNNER [chromium|firefox]
+const [url, native, engine = 'chromium'] = process.argv.slice(2);
+const firefox = engine === 'firefox';
 const problems = [];  // from the browser: console errors, failed requests
 let failed = false;
 const check = (ok, what) => {
@@ -26,10 +29,15 @@ const check = (ok, what) => {
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 (async () => {
-  const browser = await puppeteer.launch({
+  // Firefox through WebDriver BiDi; sound without a gesture by its own setting.
+  const browser = await puppeteer.launch(firefox ? {
+    product: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true,
+    extraPrefsFirefox: { 'media.autoplay.default': 0, 'media.autoplay.blocking_policy': 0 },
+  } : {
     executablePath: '/usr/bin/chromium', headless: true,
     args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
   });
+  console.log(`     in ${await browser.version()}`);
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zelpha-page-'));
   try {
     const page = await browser.newPage();
@@ -84,9 +92,12 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
       worker.postMessage('fetched');
       return [own, await reply];
     });
-    const total = fetched + kept;
+    // Firefox counts a file the worker revalidated (304, no body sent) at its
+    // full size: there only the page's own bytes are weighed.
+    const total = fetched + (firefox ? 0 : kept);
     check(total > 0 && total <= 400000,
-      `the first visit fetches ${(total / 1000).toFixed(1)} KB (the worker ${(kept / 1000).toFixed(1)} of them), at most 400`);
+      `the first visit fetches ${(total / 1000).toFixed(1)} KB, at most 400 (the worker ${(kept / 1000).toFixed(1)}` +
+      (firefox ? ' as Firefox counts its revalidations, not added)' : ' of them)'));
     // The page's synthesiser makes every sound of assets/, byte for byte.
     const made = await page.evaluate(async () => {
       const out = {};
@@ -107,7 +118,7 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     const sameSounds = JSON.stringify(made, Object.keys(made).sort()) === JSON.stringify(files, Object.keys(files).sort());
     check(sameSounds, `the page's sounds equal assets/*.wav (${Object.keys(made).sort().join(', ')})`);
 
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
     check(await stateIs('s.timer === 4 && s.ticks > 5', 'the opening runs after a key'), 'the opening runs after a key');
     check(await waitFor(() => ZelphaPage.sounding > 0, null, 'the opening sounds'), "the opening picture's music plays");
     await page.mouse.click(700, 500);
@@ -124,9 +135,9 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
     const before = await state();
     for (let i = 0; i < 25; ++i) {
-      await page.keyboard.down('Space');
+      await page.keyboard.down(' ');
       await pause(30);
-      await page.keyboard.up('Space');
+      await page.keyboard.up(' ');
       await pause(30);
     }
     const after = await state();
@@ -154,12 +165,12 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     check((await state()).ticks === asked, 'the ticks stop while the question is open');
     const bar = await pixel(209 + 100, 184 + 10);
     check(bar.join() === '10,36,106', `the question is drawn in the canvas (title bar ${bar})`);
-    await page.keyboard.press('KeyN');
+    await page.keyboard.press('n');
     check(await stateIs(`s.ticks > ${asked + 10}`, 'No resumes the game'), 'No resumes the game');
 
     await page.keyboard.press('Escape');
     await pause(300);
-    await page.keyboard.press('KeyY');
+    await page.keyboard.press('y');
     check(await waitFor(() => {
       const line = document.getElementById('line');
       return !line.hidden && line.textContent.includes('終了しました');
@@ -168,7 +179,10 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
       problems.map((p) => '\n     ' + p).join(''));
 
     // Touch: a phone held both ways, three device pixels to a CSS pixel.
-    for (const [w, h] of [[844, 390], [390, 844]]) {
+    // Chromium's own protocol: puppeteer drives neither touch emulation
+    // nor two fingers at once through WebDriver BiDi.
+    if (firefox) console.log('skip touch: no touch emulation through WebDriver BiDi');
+    for (const [w, h] of firefox ? [] : [[844, 390], [390, 844]]) {
       const p = await browser.newPage();
       p.on('pageerror', (e) => problems.push('page error: ' + e.message));
       await p.setViewport({ width: w, height: h, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
@@ -303,7 +317,8 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     }
 
     // Offline: after the visits above, with the network cut, a reload still starts the game.
-    {
+    if (firefox) console.log('skip offline: puppeteer cannot cut the network through WebDriver BiDi');
+    else {
       const p = await browser.newPage();
       await p.setViewport({ width: 1400, height: 1000 });
       await p.setOfflineMode(true);
@@ -313,7 +328,7 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
       { timeout: 20000, polling: 50 }).then(() => true, () => false);
       let played = false;
       if (started) {
-        await p.keyboard.press('Space');
+        await p.keyboard.press(' ');
         played = await p.waitForFunction(() => {
           const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
           return s !== null && s.ticks > 5;

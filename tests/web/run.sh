@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The web edition's tests, run by ./run-tests after the native build: the
 # web build itself, its runner against the native one on whole games, and
-# the page once through in headless Chromium.
+# the page once through in headless Chromium and in Firefox.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/prepare-web.sh
-prepare_web "chromium"
+prepare_web "chromium firefox-esr"
 tests/web/equal-runners.sh build/zelpha-replay build-web/zelpha-replay
 
 # Debian's chromium, driven by puppeteer-core from npm (it downloads no
@@ -28,5 +28,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 # Chromium's complaints about the missing system bus are harmless: leave them out.
-NODE_PATH="$node_dir/node_modules" node tests/web/page-check.js "$(head -1 "$address")" build/zelpha-replay \
-    2> >(grep -v -i 'dbus' >&2)
+for engine in chromium firefox; do
+    echo "page check in $engine:"
+    NODE_PATH="$node_dir/node_modules" node tests/web/page-check.js "$(head -1 "$address")" build/zelpha-replay "$engine" \
+        2> >(grep -v -i 'dbus' >&2)
+done
