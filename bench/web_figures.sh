@@ -33,10 +33,11 @@ awk -v ticks="$ticks" '
     }' "$work/runs"
 
 total=0
-for f in build-web/site/index.html build-web/site/page.js build-web/site/zelpha.js build-web/site/zelpha.wasm build-web/site/data/*; do
-    total=$((total + $(gzip -9c "$f" | wc -c)))
+for f in build-web/site/*.gz build-web/site/data/*.gz; do
+    case "$f" in *.wav.gz) continue ;; esac
+    total=$((total + $(stat -c %s "$f")))
 done
-echo "a player downloads $total bytes gzipped ($(du -cb build-web/site/index.html build-web/site/*.js build-web/site/*.wasm build-web/site/data/* | tail -1 | cut -f1) raw)"
+echo "the site's files, as served gzipped: $total bytes"
 
 python3 scripts/serve-web.py build-web/site > "$work/address" &
 echo $! >> "$work/pids"

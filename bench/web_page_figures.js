@@ -66,6 +66,38 @@ function cpuBetween(before, after) {
   console.log(`page first frame ms (cold, 5 runs): ${firstFrames.map(Math.round).join(' ')}` +
     ` (the data in place at ${dataTimes.map(Math.round).join(' ')})`);
 
+  // A first visit and then visits with the service worker's cache filled:
+  // bytes fetched (headers too; the worker's revalidations counted) and the first frame.
+  {
+    const context = await browser.createBrowserContext();
+    const bytesOf = (page) => page.evaluate(() => [...performance.getEntriesByType('navigation'),
+      ...performance.getEntriesByType('resource')].reduce((sum, e) => sum + e.transferSize, 0));
+    const first = await context.newPage();
+    await first.goto(url);
+    await first.waitForFunction(() => performance.getEntriesByName('zelpha-data').length, { polling: 10 });
+    const [frame, worker] = await first.evaluate(async () => {
+      const w = (await navigator.serviceWorker.ready).active;
+      await new Promise((r) => setTimeout(r, 500));
+      const reply = new Promise((r) => navigator.serviceWorker.addEventListener('message', (e) => r(e.data.fetched)));
+      w.postMessage('fetched');
+      return [performance.getEntriesByName('zelpha-first-frame')[0].startTime, await reply];
+    });
+    const own = await bytesOf(first);
+    await first.close();
+    const cached = [], cachedBytes = [];
+    for (let i = 0; i < 5; ++i) {
+      const page = await context.newPage();
+      await page.goto(url);
+      await page.waitForFunction(() => performance.getEntriesByName('zelpha-data').length, { polling: 10 });
+      cached.push(await page.evaluate(() => performance.getEntriesByName('zelpha-first-frame')[0].startTime));
+      cachedBytes.push(await bytesOf(page));
+      await page.close();
+    }
+    console.log(`first visit: ${own + worker} bytes fetched (the page ${own}, its worker ${worker}), first frame ${Math.round(frame)} ms`);
+    console.log(`cached visits (5): ${cachedBytes.join(' ')} bytes from the network, first frame ms ${cached.map(Math.round).join(' ')}`);
+    await context.close();
+  }
+
   const page = await browser.newPage();
   await page.setViewport({ width: 1400, height: 1000 });
   await page.goto(url);
