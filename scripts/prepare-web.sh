@@ -12,8 +12,7 @@ prepare_web() {
     # emscripten's optimiser finds Debian's node modules only here.
     export NODE_PATH=/usr/share/nodejs
     if [ ! -f build-web/CMakeCache.txt ]; then
-        emcmake cmake -S web -B build-web -DZELPHA_WEB_DATA="$PWD/build/web-data" \
-            -DCMAKE_CXX_COMPILER_LAUNCHER=ccache --log-level=WARNING > /dev/null
+        emcmake cmake -S web -B build-web -DZELPHA_WEB_DATA="$PWD/build/web-data" --log-level=WARNING > /dev/null
     fi
     cmake --build build-web -j "$(nproc)" "$@"
 }

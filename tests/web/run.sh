@@ -15,7 +15,11 @@ node_dir=build-web/node
 if ! cmp -s tests/web/package.json "$node_dir/package.json"; then
     mkdir -p "$node_dir"
     cp tests/web/package.json "$node_dir/"
-    (cd "$node_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --silent)
+    if ! (cd "$node_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --loglevel=error); then
+        echo "tests/web/run.sh: npm could not install the page check's packages (tests/web/package.json)" >&2
+        rm -f "$node_dir/package.json"
+        exit 1
+    fi
 fi
 
 # The site on a free port of 127.0.0.1, for as long as the check runs.
