@@ -150,6 +150,25 @@ TEST_F(Scratch, TextAndProfileChunksAreSkipped) {
     ASSERT_GT(fs::file_size(dir / "icon.png"), 100'000u);
     WriteAll(dir / "plain.png", icon);
     EXPECT_TRUE(LoadPng(dir / "icon.png", 32, 32) == LoadPng(dir / "plain.png", 32, 32));
+
+    // Passed over unread, a broken one is not even noticed: a picture that
+    // ends too early says that alone, not what libpng thought of the chunk.
+    Bytes badCrc = chunk("tEXt", Bytes("Comment\0plain", 13));
+    badCrc.back() ^= 1;
+    const Bytes brokenChunks[] = {
+        chunk("zTXt", Bytes("Comment\0\0", 9) + "not deflate"),
+        chunk("iTXt", Bytes("Comment\0\1\0\0\0", 12) + "not deflate"),
+        chunk("iCCP", Bytes("icc\0\0", 5) + "not deflate"),
+        chunk("gAMA", "12"),
+        badCrc,
+    };
+    const Bytes cut = icon.substr(afterHeader, (icon.size() - afterHeader) / 2);
+    for (const Bytes& broken : brokenChunks) {
+        WriteAll(dir / "broken.png", icon.substr(0, afterHeader) + broken + cut);
+        EXPECT_EQ(LoadProblem(dir / "broken.png", 32, 32),
+                  "picture " + (dir / "broken.png").string() + ": is not a readable PNG (the file ends too early)")
+            << broken.substr(4, 4);
+    }
 }
 
 namespace {

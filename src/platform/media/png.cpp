@@ -108,6 +108,11 @@ Picture Load(const fs::path& file, int width, int height) {
     png_set_user_limits(d.png, w, h);
     png_set_chunk_malloc_max(d.png, kMaxPngBytes);
     png_set_chunk_cache_max(d.png, 100);
+    // Only the pixels count: every ancillary chunk but tRNS (text, profiles,
+    // times, unknown ones) is passed over unread, neither inflated nor
+    // checked, so a hostile one costs nothing and says nothing.
+    png_set_keep_unknown_chunks(d.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_crc_action(d.png, PNG_CRC_DEFAULT, PNG_CRC_QUIET_USE);
     auto broken = [&] {
         std::string why = d.error.empty() ? "unknown error" : d.error;
         if (!d.warning.empty() && d.warning != d.error) why += "; " + d.warning;
