@@ -84,6 +84,30 @@ TEST_F(SoundTest, WithoutADeviceTheWaitLastsTheSoundAndTheCurrentDirectoryWins) 
     EXPECT_EQ(sound.Decoded(), 3u);  // each file read once
 }
 
+TEST_F(SoundTest, AFileThatChangedIsReadAgain) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    WriteBeep(assets / "Z_stop.wav", 0.05);
+    WriteBeep(root / "whole.wav", 0.3);
+    // Still being copied: a head without the sound.
+    fs::copy_file(root / "whole.wav", cwd / "Z_stop.wav");
+    fs::resize_file(cwd / "Z_stop.wav", 20);
+    SdlSound sound(assets);
+    EXPECT_EQ(sound.Play("\\Z_stop.wav", PlayMode::Once), assets / "Z_stop.wav");
+
+    // Copied whole: heard from the next request on.
+    fs::copy_file(root / "whole.wav", cwd / "Z_stop.wav", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(sound.Play("\\Z_stop.wav", PlayMode::Once), cwd / "Z_stop.wav");
+    EXPECT_EQ(sound.Decoded(), 3u);
+    EXPECT_EQ(sound.Play("\\Z_stop.wav", PlayMode::Once), cwd / "Z_stop.wav");
+    EXPECT_EQ(sound.Decoded(), 3u);  // unchanged: not read again
+
+    // Replaced by another file, and that one unusable: the assets' again.
+    std::ofstream(root / "other.wav") << "not a wave";
+    fs::rename(root / "other.wav", cwd / "Z_stop.wav");
+    EXPECT_EQ(sound.Play("\\Z_stop.wav", PlayMode::Once), assets / "Z_stop.wav");
+    EXPECT_EQ(sound.Decoded(), 4u);
+}
+
 TEST_F(SoundTest, OneChannelThatEveryRequestTakesOver) {
     const fs::path output = root / "mixed.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <system_error>
-#include <unordered_map>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -24,6 +25,13 @@ std::string Relative(std::string_view requested) {
     std::replace(relative.begin(), relative.end(), '\\', '/');
     relative.erase(0, relative.find_first_not_of('/'));
     return relative;
+}
+
+// Names in the order of their lower case.
+bool FoldedLess(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) < std::tolower(y);
+    });
 }
 
 bool IsFile(const fs::path& file) {
@@ -58,6 +66,14 @@ bool Same(const std::optional<timespec>& a, const std::optional<timespec>& b) {
 
 }  // namespace
 
+FileStamp StampOf(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return {};
+    return {static_cast<std::uintmax_t>(st.st_dev), static_cast<std::uintmax_t>(st.st_ino),
+            static_cast<std::uintmax_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec,
+            st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+}
+
 std::optional<fs::path> FindSoundFile(const fs::path& currentDir, std::string_view requested,
                                       const fs::path& assetsDir) {
     const std::string relative = Relative(requested);
@@ -66,12 +82,23 @@ std::optional<fs::path> FindSoundFile(const fs::path& currentDir, std::string_vi
     return FindIn(assetsDir, relative);
 }
 
-// The files of one folder by their names in lower case; the first of the
-// folder's order wins where two differ only in case.
+// The names of one folder's files, all a lookup needs: one block of
+// characters and where each name starts, sorted by the names' lower case.
+// The first of the folder's order comes first where two differ only in case.
 struct SoundFiles::Listing {
     fs::path dir;
     std::optional<timespec> changed;  // as it was just before the listing was read
-    std::unordered_map<std::string, fs::path> files;
+    std::string names;                // each name followed by a zero byte
+    std::vector<std::size_t> sorted;  // where each name starts in `names`
+
+    std::string_view NameAt(std::size_t at) const { return names.data() + at; }
+    // The file whose name is `leaf` but for letter case, if any.
+    std::optional<std::string_view> Find(std::string_view leaf) const {
+        const auto it = std::lower_bound(sorted.begin(), sorted.end(), leaf,
+                                         [&](std::size_t at, std::string_view key) { return FoldedLess(NameAt(at), key); });
+        if (it == sorted.end() || FoldedLess(leaf, NameAt(*it))) return std::nullopt;
+        return NameAt(*it);
+    }
 };
 
 SoundFiles::SoundFiles(fs::path assetsDir) : assetsDir_(std::move(assetsDir)) {
@@ -104,9 +131,16 @@ void SoundFiles::Work() {
         for (fs::directory_iterator it(listing->dir, ec), end; !ec && it != end; it.increment(ec)) {
             std::error_code typeError;
             if (it->is_regular_file(typeError)) {
-                listing->files.emplace(Lower(it->path().filename().string()), it->path());
+                listing->sorted.push_back(listing->names.size());
+                listing->names += it->path().filename().native();
+                listing->names += '\0';
             }
         }
+        std::stable_sort(listing->sorted.begin(), listing->sorted.end(), [&](std::size_t a, std::size_t b) {
+            return FoldedLess(listing->NameAt(a), listing->NameAt(b));
+        });
+        listing->names.shrink_to_fit();
+        listing->sorted.shrink_to_fit();
         lock.lock();
         if (wanted_ == listing->dir) wanted_.clear();
         listing_ = std::move(listing);
@@ -152,8 +186,9 @@ std::optional<fs::path> SoundFiles::Find(std::string_view requested, const fs::p
         if (fs::path(relative).has_parent_path()) {
             if (auto found = FindIn(dir, relative)) return found;
         } else if (const std::shared_ptr<const Listing> listing = Current(dir)) {
-            const auto it = listing->files.find(Lower(relative));
-            if (it != listing->files.end() && IsFile(it->second)) return it->second;
+            if (const std::optional<std::string_view> name = listing->Find(relative)) {
+                if (const fs::path file = dir / *name; IsFile(file)) return file;
+            }
         }
     }
     return FindInAssets(requested);

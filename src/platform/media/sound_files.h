@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -16,10 +17,21 @@ std::optional<std::filesystem::path> FindSoundFile(const std::filesystem::path& 
                                                    std::string_view requested,
                                                    const std::filesystem::path& assetsDir);
 
+// What tells one version of a file from the next: a file replaced, rewritten
+// or still being copied shows another stamp (all zero when it is gone), so a
+// sound read once is read again when it changed.
+struct FileStamp {
+    std::uintmax_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0, modifiedNs = 0, changed = 0, changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const std::filesystem::path& file);
+
 // The same lookup for the game thread, at a cost that does not grow with the
 // current directory: a file under its exact name is one look, and names
 // that differ in case come from a listing of the directory, made on a thread
-// of its own when the game starts and again whenever the directory changes.
+// of its own when the game starts and again whenever the directory changes
+// (it keeps the names alone: some twenty bytes a file).
 // Only the first request in a folder waits for its listing (begun with the
 // game); later ones answer from the last listing while a new one is made.
 class SoundFiles {

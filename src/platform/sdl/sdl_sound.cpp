@@ -69,9 +69,17 @@ bool SdlSound::Usable(const Sound& sound) const { return device_ ? sound.chunk !
 bool SdlSound::Playing() const { return device_ && Mix_Playing(0) != 0; }
 
 const SdlSound::Sound& SdlSound::Load(const fs::path& file) {
-    auto it = sounds_.find(file);
-    if (it != sounds_.end()) return it->second;
+    // Stamped before it is read: a file that changes meanwhile is read again next time.
+    const FileStamp stamp = StampOf(file);
+    if (auto it = sounds_.find(file); it != sounds_.end()) {
+        if (it->second.stamp == stamp) return it->second;
+        // Replaced, rewritten or copied further since: the old sound goes
+        // (halted first should it play: the request cuts it off anyway).
+        if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+        sounds_.erase(it);
+    }
     Sound sound;
+    sound.stamp = stamp;
     if (device_) {
         // Checked and read whole first: the mixer only ever sees a plausible WAV in memory.
         if (const std::optional<WavFile> wav = ReadCheckedWav(file)) {

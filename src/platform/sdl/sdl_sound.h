@@ -13,8 +13,10 @@ struct Mix_Chunk;
 
 // One SDL_mixer channel: every request cuts off what plays. Sounds are
 // looked for in the current directory at each request, then in the game's
-// assets folder (see platform/media/sound_files.h). Without an audio device the game is silent, but a waiting
-// request still waits for the sound's length, so the pause stays the same.
+// assets folder (see platform/media/sound_files.h), and a file is read
+// again once it changed: a sound copied in while the game runs is heard.
+// Without an audio device the game is silent, but a waiting request still
+// waits for the sound's length, so the pause stays the same.
 class SdlSound {
 public:
     // No waiting request waits longer, whatever a file claims: the stop
@@ -47,6 +49,7 @@ private:
     struct Sound {
         Mix_Chunk* chunk = nullptr;  // null without a device or when unreadable
         double seconds = 0;          // from the checked header; 0 when unreadable
+        FileStamp stamp;             // the file as it was read
     };
     const Sound& Load(const std::filesystem::path& file);
     bool Usable(const Sound& sound) const;
