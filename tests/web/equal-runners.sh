@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The web runner against the native one on whole games: every byte of state
-# and sound output and every pixel of every frame must be the same.
+# and sound output and every pixel of every frame must be the same, and each
+# game must end as its "# ends with:" line says.
 #   tests/web/equal-runners.sh NATIVE_RUNNER WEB_RUNNER
 # Needs ImageMagick's compare.
 set -euo pipefail
@@ -28,6 +29,14 @@ for script in "$here"/won-game.txt "$here"/lost-game.txt; do
         diff "$work/native/$name.out" "$work/web/$name.out" | head -c 2000
         failed=1
     fi
+    # Both may agree on a game that no longer ends as it was recorded.
+    last_state=$(grep '^{' "$work/native/$name.out" | tail -n 1)
+    for fact in $(sed -n 's/^# ends with: //p' "$script"); do
+        if ! grep -q -E "[{,]$fact[,}]" <<< "$last_state"; then
+            echo "$name: its last state has no $fact: the game no longer ends as recorded (build/record-games)"
+            failed=1
+        fi
+    done
     frames=0
     for frame in "$work/native/$name"-*.png; do
         other="$work/web/$(basename "$frame")"
