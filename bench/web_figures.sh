@@ -39,7 +39,7 @@ for f in build-web/site/*.gz build-web/site/data/*.gz; do
 done
 echo "the site's files, as served gzipped: $total bytes"
 
-python3 scripts/serve-web.py build-web/site > "$work/address" &
+python3 scripts/serve-web.py build-web/site 0 > "$work/address" &
 echo $! >> "$work/pids"
 until [ -s "$work/address" ]; do sleep 0.1; done
 NODE_PATH=build-web/node/node_modules node bench/web_page_figures.js "$(head -1 "$work/address")" "$seconds" \

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Finishes the site folder after a build: writes sw.js from its template
+"""Finishes the site folder after a build: writes files.json, the size and
+SHA-256 of every data file the page fetches (those data/files.txt lists,
+and itself), which the page checks them against; sw.js from its template
 (web/page/sw.js) with the version, a hash of every file, and the list of
 them; then NAME.gz beside every file whose .gz is missing or older, as
 static hosts serve them (serve-web.py does): zopfli when installed (a few
@@ -24,6 +26,25 @@ def site_files(folder):
     return sorted(out)
 
 
+def write_if_changed(path, text):
+    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+    if old != text:  # unchanged, it keeps its time and its .gz
+        with open(path, "w", encoding="utf-8") as out:
+            out.write(text)
+
+
+def write_sums(folder):
+    data = os.path.join(folder, "data")
+    with open(os.path.join(data, "files.txt"), encoding="utf-8") as src:
+        names = [n for n in src.read().split("\n") if n] + ["files.txt"]
+    sums = {}
+    for name in names:
+        with open(os.path.join(data, name), "rb") as src:
+            body = src.read()
+        sums[name] = {"size": len(body), "sha256": hashlib.sha256(body).hexdigest()}
+    write_if_changed(os.path.join(folder, "files.json"), json.dumps({"data": sums}, indent=1) + "\n")
+
+
 def write_worker(folder, template):
     files = [f for f in site_files(folder) if not f.startswith("data/") or not f.endswith(".wav")]
     digest = hashlib.sha256()
@@ -34,11 +55,7 @@ def write_worker(folder, template):
     with open(template, encoding="utf-8") as src:
         text = src.read()
     text = text.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(["./"] + files))
-    path = os.path.join(folder, "sw.js")
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text:  # unchanged, it keeps its time and its .gz
-        with open(path, "w", encoding="utf-8") as out:
-            out.write(text)
+    write_if_changed(os.path.join(folder, "sw.js"), text)
 
 
 def compress(folder):
@@ -62,6 +79,7 @@ def compress(folder):
 
 def main():
     folder, template = sys.argv[1], sys.argv[2]
+    write_sums(folder)
     write_worker(folder, template)
     compress(folder)
 

@@ -1,13 +1,25 @@
 #!/usr/bin/env python3
 """Serves a folder (default build-web/site) on 127.0.0.1 until stopped, and
-prints its address on a line of its own. Usage: serve-web.py [FOLDER] [PORT]
-(PORT 0, the default, takes a free one). A file with a NAME.gz beside it is
-sent as that, gzip-encoded, to a browser that takes gzip, as static hosts do."""
+prints its address on a line of its own.
+Usage: serve-web.py [FOLDER] [PORT]
+PORT defaults to 8650, so a browser keeps one origin (and one offline copy)
+from run to run; when it is busy the next few are tried, then any free one,
+and a line on standard error says so. PORT 0 takes any free one.
+Only files inside FOLDER are served (no listings, no links out of it); a
+file with a newer NAME.gz beside it is sent as that, gzip-encoded, to a
+browser that takes gzip, as static hosts do. Every reply says no-cache:
+the browser asks again each time (a 304 when unchanged), so a new build
+is seen at once."""
 import email.utils
+import errno
 import functools
 import http.server
 import os
 import sys
+import urllib.parse
+
+kDefaultPort = 8650
+kTries = 10  # ports from the asked one before any free one
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -15,59 +27,130 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript",
                       ".webmanifest": "application/manifest+json"}
+    timeout = 20  # a client silent this long is let go, and its thread with it
+
+    def site_file(self, parts):
+        """The real path of parts under the site, or None when it lies outside."""
+        root = self.directory
+        real = os.path.realpath(os.path.join(root, *parts))
+        return real if real == root or real.startswith(root + os.sep) else None
+
+    def takes_gzip(self):
+        for item in self.headers.get("Accept-Encoding", "").split(","):
+            name, _, params = item.partition(";")
+            if name.strip().lower() != "gzip":
+                continue
+            for param in params.split(";"):
+                key, _, value = param.partition("=")
+                if key.strip().lower() == "q":
+                    try:
+                        return float(value) > 0
+                    except ValueError:
+                        return False
+            return True
+        return False
 
     def send_head(self):
-        path = self.translate_path(self.path)
-        if os.path.isdir(path):
-            path = os.path.join(path, "index.html")
-        packed = path + ".gz"
-        takes_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
-        if not (takes_gzip and os.path.isfile(path) and os.path.isfile(packed)):
-            return super().send_head()
+        raw = urllib.parse.urlsplit(self.path).path
         try:
-            f = open(packed, "rb")
+            name = urllib.parse.unquote(raw, errors="strict")
+        except UnicodeDecodeError:
+            name = "\0"  # not UTF-8 (a lone surrogate among others): no such file
+        parts = [p for p in name.split("/") if p not in ("", ".")]
+        path = None if "\0" in name or ".." in parts else self.site_file(parts)
+        if path and os.path.isdir(path):
+            if not raw.endswith("/"):
+                self.send_response(301)
+                self.send_header("Location", urllib.parse.quote("/" + "/".join(parts) + "/"))
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return None
+            path = self.site_file(parts + ["index.html"])
+        if not path or not os.path.isfile(path):
+            self.send_error(404, "File not found")
+            return None
+        packed = self.site_file(parts[:-1] + [os.path.basename(path) + ".gz"])
+        modified = os.path.getmtime(path)
+        gzipped = (packed is not None and os.path.isfile(packed) and os.path.getmtime(packed) >= modified
+                   and self.takes_gzip())
+        try:
+            f = open(packed if gzipped else path, "rb")
         except OSError:
-            return super().send_head()
+            self.send_error(404, "File not found")
+            return None
         # Dated by the file itself: a browser asking whether its copy is
         # still current hears so without the bytes again.
-        modified = int(os.path.getmtime(path))
         since = self.headers.get("If-Modified-Since")
         if since and "If-None-Match" not in self.headers:
             try:
-                if modified <= email.utils.parsedate_to_datetime(since).timestamp():
+                if int(modified) <= email.utils.parsedate_to_datetime(since).timestamp():
                     f.close()
                     self.send_response(304)
-                    self.send_header("Last-Modified", self.date_time_string(modified))
-                    self.send_header("Vary", "Accept-Encoding")
+                    self.send_common(modified)
                     self.end_headers()
                     return None
             except (TypeError, ValueError, IndexError, OverflowError):
                 pass
         self.send_response(200)
-        self.send_header("Last-Modified", self.date_time_string(modified))
+        self.send_common(modified)
         self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", "gzip")
+        if gzipped:
+            self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
-        self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return f
+
+    def send_common(self, modified):
+        self.send_header("Last-Modified", self.date_time_string(int(modified)))
+        self.send_header("Cache-Control", "no-cache")
+        self.send_header("Vary", "Accept-Encoding")
 
     def log_message(self, *args):
         pass  # a player needs no request log
 
 
 class Server(http.server.ThreadingHTTPServer):
+    request_queue_size = 128  # a browser opens many connections at once
+
     def handle_error(self, request, client_address):
         # A browser that leaves in the middle of a file is no fault of ours.
-        if not isinstance(sys.exc_info()[1], ConnectionError):
+        if not isinstance(sys.exc_info()[1], (ConnectionError, TimeoutError)):
             super().handle_error(request, client_address)
 
 
+def fail(text):
+    print("serve-web.py: " + text, file=sys.stderr)
+    sys.exit(2)
+
+
+def bind(handler, port):
+    """The server on port, or on the next free one of a few, or on any."""
+    ports = [port] if port == 0 else [p for p in range(port, port + kTries) if p <= 65535] + [0]
+    for p in ports:
+        try:
+            server = Server(("127.0.0.1", p), handler)
+        except OSError as e:
+            if e.errno != errno.EADDRINUSE:
+                fail(f"cannot serve on port {p}: {e.strerror}")
+            continue
+        if p != port:
+            print(f"serve-web.py: port {port} is busy, serving on {server.server_address[1]} instead",
+                  file=sys.stderr, flush=True)
+        return server
+    fail("no free port")
+
+
 def main():
+    if len(sys.argv) > 3:
+        fail("usage: serve-web.py [FOLDER] [PORT]")
     folder = sys.argv[1] if len(sys.argv) > 1 else "build-web/site"
-    port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
-    handler = functools.partial(Handler, directory=folder)
-    with Server(("127.0.0.1", port), handler) as server:
+    if not os.path.isdir(folder):
+        fail(f"no folder {folder} to serve (./play-web builds it)")
+    text = sys.argv[2] if len(sys.argv) > 2 else str(kDefaultPort)
+    if not (text.isascii() and text.isdigit()) or int(text) > 65535:
+        fail(f"bad port {text[:20]!r}: a number from 0 to 65535")
+    handler = functools.partial(Handler, directory=os.path.realpath(folder))
+    with bind(handler, int(text)) as server:
         print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
         try:
             server.serve_forever()

@@ -297,6 +297,18 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
         r.url().endsWith('/data/text.bin') ? r.respond({ status: 404, body: '' }) : r.continue())],
       ['a broken data file', (p) => p.on('request', (r) =>
         r.url().endsWith('/data/cap.zpic') ? r.respond({ status: 200, body: 'ZPIC\x01' }) : r.continue())],
+      // As the build wrote it but one bit, or another file of the same size.
+      ['a data file with one bit flipped', async (p) => {
+        const real = Buffer.from(await (await fetch(new URL('data/trig.bin', url))).arrayBuffer());
+        real[real.length >> 1] ^= 1;
+        p.on('request', (r) => r.url().endsWith('/data/trig.bin') ? r.respond({ status: 200, body: real }) : r.continue());
+      }],
+      // Bounded as it arrives, and the line stays short.
+      ['a files.txt of 8 MB', (p) => p.on('request', (r) =>
+        r.url().endsWith('/data/files.txt') ? r.respond({ status: 200, body: 'x'.repeat(8 << 20) }) : r.continue())],
+      ['a files.json naming "." (a folder)', (p) => p.on('request', (r) => r.url().endsWith('/files.json') ?
+        r.respond({ status: 200, body: JSON.stringify({ data: { '.': { size: 10, sha256: '0'.repeat(64) } } }) }) :
+        r.continue())],
       ['a browser without WebAssembly', (p) => {
         p.on('request', (r) => r.continue());
         return p.evaluateOnNewDocument(() => { delete window.WebAssembly; });
@@ -312,7 +324,7 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
         const line = document.getElementById('line');
         return !line.hidden && line.textContent;
       }, { timeout: 20000, polling: 50 }).then((h) => h.jsonValue(), () => '');
-      check(shown.startsWith('ゲームを始められません'), `${what} shows one line: ${shown}`);
+      check(shown.startsWith('ゲームを始められません') && shown.length < 300, `${what} shows one line: ${shown}`);
       await p.browserContext().close();
     }
 

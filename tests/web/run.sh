@@ -7,6 +7,7 @@ cd "$(dirname "$0")/../.."
 . scripts/prepare-web.sh
 prepare_web "chromium firefox-esr"
 tests/web/equal-runners.sh build/zelpha-replay build-web/zelpha-replay
+python3 tests/web/serve_web_test.py
 
 # Debian's chromium, driven by puppeteer-core from npm (it downloads no
 # browser). Node's own packages bring npm; Debian's nodejs needs it apart.
@@ -24,7 +25,7 @@ fi
 
 # The site on a free port of 127.0.0.1, for as long as the check runs.
 address=$(mktemp)
-python3 scripts/serve-web.py build-web/site > "$address" &
+python3 scripts/serve-web.py build-web/site 0 > "$address" &
 server=$!
 trap 'kill "$server" 2>/dev/null; rm -f "$address"' EXIT
 for _ in $(seq 100); do
@@ -37,3 +38,5 @@ for engine in chromium firefox; do
     NODE_PATH="$node_dir/node_modules" node tests/web/page-check.js "$(head -1 "$address")" build/zelpha-replay "$engine" \
         2> >(grep -v -i 'dbus' >&2)
 done
+echo "site check in chromium:"
+NODE_PATH="$node_dir/node_modules" node tests/web/site-check.js build-web/site 2> >(grep -v -i 'dbus' >&2)

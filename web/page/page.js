@@ -13,9 +13,14 @@ var ZelphaPage = (function () {
   const sounds = new Map();  // file name -> AudioBuffer
   let audio = null, playing = null;
 
+  // One line, whatever went wrong: what comes from outside is cut short.
   function problem(text) {
-    line.textContent = 'ゲームを始められません：' + text;
+    line.textContent = 'ゲームを始められません：' + clip(text, 200);
     line.hidden = false;
+  }
+  function clip(text, most) {
+    text = String(text);
+    return text.length > most ? text.slice(0, most) + '…' : text;
   }
 
   function ended() {
@@ -233,25 +238,73 @@ var ZelphaPage = (function () {
     });
   }
 
-  async function fetchBytes(name) {
+  // A file of the site, read as it arrives and never past limit bytes.
+  async function fetchBytes(path, limit, cache) {
+    const where = clip(path, 60);
     let response;
     try {
-      response = await fetch('data/' + name);
+      response = await fetch(path, { cache });
     } catch (e) {
-      throw new Error('data/' + name + ' を読み込めません（' + e.message + '）');
+      throw new Error(where + ' を読み込めません（' + clip(e.message, 60) + '）');
     }
-    if (!response.ok) throw new Error('data/' + name + ' を読み込めません（HTTP ' + response.status + '）');
-    return new Uint8Array(await response.arrayBuffer());
+    if (!response.ok) throw new Error(where + ' を読み込めません（HTTP ' + response.status + '）');
+    const tooLarge = new Error(where + ' が大きすぎます（' + limit + ' バイトまで）');
+    const reader = response.body.getReader();
+    if (!response.headers.get('Content-Encoding') && Number(response.headers.get('Content-Length')) > limit) {
+      reader.cancel();
+      throw tooLarge;
+    }
+    const parts = [];
+    let size = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      size += value.length;
+      if (size > limit) {
+        reader.cancel();
+        throw tooLarge;
+      }
+      parts.push(value);
+    }
+    const bytes = new Uint8Array(size);
+    size = 0;
+    for (const part of parts) {
+      bytes.set(part, size);
+      size += part.length;
+    }
+    return bytes;
   }
 
   // The pictures, tables and the sounds' scores, all of them before the
-  // program starts.
+  // program starts, each as the build wrote it: files.json gives every
+  // file's size and SHA-256 (checked where the browser has crypto.subtle,
+  // on secure pages). A file that differs is fetched once more past the
+  // browser's cache, in case that kept one of an older version.
   let soundsReady = false;
+  const subtle = window.crypto && crypto.subtle;
+  const hex = (digest) => Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
+  async function fetchChecked(name, want) {
+    for (const cache of ['default', 'reload']) {
+      const bytes = await fetchBytes('data/' + name, want.size, cache);
+      if (bytes.length === want.size && (!subtle || hex(await subtle.digest('SHA-256', bytes)) === want.sha256)) {
+        return bytes;
+      }
+    }
+    throw new Error('data/' + name + ' が壊れています');
+  }
   async function fetchData() {
-    const list = new TextDecoder().decode(await fetchBytes('files.txt'));
-    const names = list.split('\n').filter((n) => n);
-    const bytes = await Promise.all(names.map(fetchBytes));
-    return new Map([['files.txt', new TextEncoder().encode(list)], ...names.map((n, i) => [n, bytes[i]])]);
+    let sums;
+    try {
+      sums = JSON.parse(new TextDecoder().decode(await fetchBytes('files.json', 65536, 'no-cache'))).data;
+    } catch (e) {
+      throw new Error('files.json：' + e.message);
+    }
+    const files = Object.entries(sums || {});
+    const good = ([name, want]) => /^[A-Za-z0-9_][A-Za-z0-9_.-]*$/.test(name) && want &&
+      Number.isInteger(want.size) && want.size >= 0 && want.size <= 64 << 20 && /^[0-9a-f]{64}$/.test(want.sha256);
+    if (!files.length || !files.every(good)) throw new Error('files.json が壊れています');
+    const bytes = await Promise.all(files.map(([name, want]) => fetchChecked(name, want)));
+    return files.map(([name], i) => [name, bytes[i]]);
   }
 
   // The program makes the sounds from their scores, one a turn so frames go
@@ -288,16 +341,26 @@ var ZelphaPage = (function () {
       problem('このブラウザは WebAssembly に対応していません。');
       return;
     }
+    // Anything else that fails before the first frame says so too.
+    addEventListener('error', (e) => {
+      if (!performance.getEntriesByName('zelpha-first-frame').length) problem(e.message);
+    });
     const data = fetchData();
+    data.catch((e) => problem(e.message));
     window.Module = {
       preRun: [() => {
         Module.addRunDependency('data');
         data.then((files) => {
-          Module.FS.mkdir('/data');
-          for (const [name, bytes] of files) Module.FS.writeFile('/data/' + name, bytes);
+          try {
+            Module.FS.mkdir('/data');
+            for (const [name, bytes] of files) Module.FS.writeFile('/data/' + name, bytes);
+          } catch (e) {
+            problem('データを置けません（' + (e.message || e.errno) + '）');
+            return;
+          }
           Module.removeRunDependency('data');
           performance.mark('zelpha-data');
-        }, (e) => problem(e.message));
+        }, () => {});
       }],
       onRuntimeInitialized: makeSounds,
       print: (text) => console.log(text),

@@ -7,7 +7,10 @@
 'use strict';
 const kVersion = '@VERSION@';
 const kFiles = @FILES@;
-const kCache = 'zelpha-' + kVersion;
+// Named by the scope too: two copies of the game under two paths of one
+// host keep their caches apart.
+const kPrefix = 'zelpha ' + self.registration.scope + ' ';
+const kCache = kPrefix + kVersion;
 
 self.addEventListener('install', (e) => {
   // Revalidated, not fetched again: what the first visit just loaded comes
@@ -18,14 +21,44 @@ self.addEventListener('install', (e) => {
 
 self.addEventListener('activate', (e) => {
   e.waitUntil(caches.keys().then((keys) => Promise.all(keys
-    .filter((k) => k.startsWith('zelpha-') && k !== kCache).map((k) => caches.delete(k)))));
+    .filter((k) => (k.startsWith(kPrefix) && k !== kCache) || k.startsWith('zelpha-'))  // and the old naming's
+    .map((k) => caches.delete(k)))));
 });
+
+// A site gone from its address (its server answers sw.js with 404 or 410,
+// or with something that is not this game's worker) takes this worker and
+// its cache with it, and the page loads what is there now. Asked at each
+// visit before the page is served, for a second at most; offline or on a
+// server error nothing changes.
+async function siteGone() {
+  let text;
+  try {
+    const response = await fetch('sw.js', { cache: 'no-store' });
+    // A redirect is more likely a hotel's login page than another site.
+    if (response.redirected || (!response.ok && response.status !== 404 && response.status !== 410)) return false;
+    text = response.ok ? await response.text() : '';
+  } catch (e) {
+    return false;
+  }
+  if (text.includes("const kPrefix = 'zelpha ' + self.registration.scope")) return false;
+  await self.registration.unregister();
+  await Promise.all((await caches.keys()).filter((k) => k.startsWith(kPrefix)).map((k) => caches.delete(k)));
+  return true;
+}
+
+const cached = (request) => caches.match(request, { cacheName: kCache, ignoreSearch: true, ignoreVary: true })
+  .then((found) => found || fetch(request));
 
 self.addEventListener('fetch', (e) => {
   if (e.request.method !== 'GET') return;
-  e.respondWith(caches.open(kCache)
-    .then((cache) => cache.match(e.request, { ignoreSearch: true, ignoreVary: true }))
-    .then((found) => found || fetch(e.request)));
+  if (e.request.mode !== 'navigate') {
+    e.respondWith(cached(e.request));
+    return;
+  }
+  const gone = siteGone();
+  e.waitUntil(gone);
+  const waited = new Promise((resolve) => setTimeout(resolve, 1000, false));
+  e.respondWith(Promise.race([gone, waited]).then((yes) => (yes ? fetch(e.request) : cached(e.request))));
 });
 
 // For the page's tests: the bytes this worker fetched.

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""scripts/serve-web.py against what a browser, a player and a stranger send:
+only the site's own files, no listings, bad paths answered (not crashed on),
+gzip only when taken and current, and one clear line for a start that cannot
+serve. Run by tests/web/run.sh; needs python3 alone."""
+import gzip
+import http.client
+import os
+import socket
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web.py")
+
+
+def start(*args):
+    """The server's process and its port (None when it gave up)."""
+    proc = subprocess.Popen([sys.executable, SERVER, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    line = proc.stdout.readline()
+    if not line:
+        proc.wait()
+        return proc, None
+    return proc, int(line.strip().rsplit(":", 1)[1].rstrip("/"))
+
+
+class ServeWeb(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        site = os.path.join(cls.tmp.name, "site")
+        os.makedirs(os.path.join(site, "data"))
+        os.makedirs(os.path.join(site, "sub"))
+        files = {"index.html": b"<p>index", "sub/index.html": b"<p>sub", "data/a.bin": b"a" * 100,
+                 "page.js": b"var page;" * 50, "old.js": b"var old = 2;"}
+        for name, body in files.items():
+            with open(os.path.join(site, name), "wb") as f:
+                f.write(body)
+        for name in ("page.js", "old.js"):
+            with open(os.path.join(site, name + ".gz"), "wb") as f:
+                f.write(gzip.compress(b"var old = 1;" if name == "old.js" else files[name]))
+        os.utime(os.path.join(site, "old.js.gz"), (1000000, 1000000))  # older than old.js: stale
+        with open(os.path.join(cls.tmp.name, "secret"), "wb") as f:
+            f.write(b"secret")
+        os.symlink(os.path.join(cls.tmp.name, "secret"), os.path.join(site, "data", "out"))
+        os.symlink("../index.html", os.path.join(site, "data", "in"))
+        cls.files = files
+        cls.proc, cls.port = start(site, "0")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.proc.terminate()
+        cls.proc.wait()
+        cls.proc.stdout.close()
+        cls.proc.stderr.close()
+        cls.tmp.cleanup()
+
+    def get(self, path, headers=None):
+        conn = http.client.HTTPConnection("127.0.0.1", self.port, timeout=10)
+        try:
+            conn.putrequest("GET", path, skip_accept_encoding=True)
+            for k, v in (headers or {}).items():
+                conn.putheader(k, v)
+            conn.endheaders()
+            r = conn.getresponse()
+            return r.status, dict(r.getheaders()), r.read()
+        finally:
+            conn.close()
+
+    def test_only_the_sites_files(self):
+        cases = [("/", 200, b"<p>index"), ("/index.html", 200, b"<p>index"), ("/sub/", 200, b"<p>sub"),
+                 ("/data/in", 200, b"<p>index"), ("/data/a.bin?v=1", 200, b"a" * 100),
+                 ("/data/", 404, None), ("/data/out", 404, None), ("/missing", 404, None),
+                 ("/../secret", 404, None), ("/%2e%2e/secret", 404, None), ("/data/%2e%2e/%2e%2e/secret", 404, None),
+                 ("/a%00b", 404, None), ("/%00", 404, None), ("/%ED%A0%80", 404, None), ("/%FF%FE", 404, None),
+                 ("/%F0%9F%98%80", 404, None)]
+        for path, status, body in cases:
+            with self.subTest(path=path):
+                got, headers, data = self.get(path)
+                self.assertEqual(got, status)
+                if body is not None:
+                    self.assertEqual(data, body)
+                self.assertNotIn(b"secret", data)
+                self.assertNotIn(b"a.bin", data)  # no listing
+        # A folder without its slash goes to it, never to another host.
+        for path, where in [("/data", "/data/"), ("//example.org", None), ("/sub", "/sub/")]:
+            with self.subTest(path=path):
+                got, headers, _ = self.get(path)
+                self.assertEqual(headers.get("Location"), where)
+        self.assertEqual(self.get("/")[0], 200)  # still serving
+        self.assertIsNone(self.proc.poll())
+
+    def test_gzip_when_taken_and_current(self):
+        cases = [("/page.js", "gzip", True), ("/page.js", "gzip, deflate, br", True), ("/page.js", "br;q=1, GZIP;q=0.5", True),
+                 ("/page.js", "gzip;q=0", False), ("/page.js", "gzip; q=0.000", False), ("/page.js", "", False),
+                 ("/page.js", "identity", False), ("/old.js", "gzip", False), ("/index.html", "gzip", False)]
+        for path, accept, packed in cases:
+            with self.subTest(path=path, accept=accept):
+                status, headers, body = self.get(path, {"Accept-Encoding": accept})
+                self.assertEqual(status, 200)
+                self.assertEqual(headers.get("Content-Encoding"), "gzip" if packed else None)
+                self.assertEqual(gzip.decompress(body) if packed else body, self.files[path[1:]])
+                self.assertEqual(headers.get("Vary"), "Accept-Encoding")
+                self.assertEqual(headers.get("Cache-Control"), "no-cache")
+        _, headers, _ = self.get("/page.js")
+        status, headers, body = self.get("/page.js", {"If-Modified-Since": headers["Last-Modified"]})
+        self.assertEqual((status, body), (304, b""))
+
+    def test_many_connections_at_once(self):
+        # A browser opens many at once: the listen queue takes them all.
+        out = subprocess.run(["ss", "-Hltn", f"sport = :{self.port}"], capture_output=True, text=True).stdout
+        self.assertGreaterEqual(int(out.split()[2]), 20, out)
+        socks = [socket.create_connection(("127.0.0.1", self.port), timeout=10) for _ in range(20)]
+        for s in socks:
+            s.sendall(b"GET /index.html HTTP/1.0\r\n\r\n")
+        for s in socks:
+            self.assertTrue(s.recv(100).startswith(b"HTTP/1.0 200"))
+            s.close()
+
+    def test_starts_that_cannot_serve(self):
+        busy = socket.socket()
+        busy.bind(("127.0.0.1", 0))
+        busy.listen()
+        taken = busy.getsockname()[1]
+        site = os.path.join(self.tmp.name, "site")
+        try:
+            for args, said in [([os.path.join(self.tmp.name, "none")], "no folder"),
+                               ([site, "http"], "bad port 'http'"), ([site, "70000"], "bad port '70000'"),
+                               ([site, "-1"], "bad port"), ([site, "1", "2"], "usage")]:
+                with self.subTest(args=args):
+                    proc, port = start(*args)
+                    err = proc.stderr.read()
+                    proc.stdout.close()
+                    proc.stderr.close()
+                    self.assertIsNone(port)
+                    self.assertEqual(proc.returncode, 2)
+                    self.assertIn(said, err)
+                    self.assertEqual(err.count("\n"), 1, err)
+            # A busy port: the next free one, and a line saying so.
+            proc, port = start(site, str(taken))
+            try:
+                self.assertNotIn(port, (None, taken))
+                self.assertIn(f"port {taken} is busy, serving on {port}", proc.stderr.readline())
+            finally:
+                proc.terminate()
+                proc.wait()
+                proc.stdout.close()
+                proc.stderr.close()
+        finally:
+            busy.close()
+
+
+if __name__ == "__main__":
+    unittest.main()
