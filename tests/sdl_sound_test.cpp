@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
+#include <functional>
+#include <vector>
 
 #include "platform/sdl/sdl_sound.h"
 
@@ -12,8 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A 16-bit mono square wave of our own, `seconds` long.
-void WriteBeep(const fs::path& file, double seconds) {
+// A 16-bit mono sound of our own at the game's rate, `seconds` long.
+void WriteWave(const fs::path& file, double seconds, const std::function<std::int16_t(std::uint32_t)>& sample) {
     const std::uint32_t rate = 22050;
     const auto frames = static_cast<std::uint32_t>(seconds * rate);
     std::ofstream out(file, std::ios::binary);
@@ -31,7 +37,27 @@ void WriteBeep(const fs::path& file, double seconds) {
     u16(16);
     out.write("data", 4);
     u32(frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i) u16((i / 25) % 2 ? 8000 : static_cast<std::uint16_t>(-8000));
+    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(sample(i)));
+}
+
+// A square wave.
+void WriteBeep(const fs::path& file, double seconds) {
+    WriteWave(file, seconds, [](std::uint32_t i) { return static_cast<std::int16_t>((i / 25) % 2 ? 8000 : -8000); });
+}
+
+// A loud low sine, a whole number of cycles a second.
+void WriteSine(const fs::path& file, double seconds, double hz) {
+    WriteWave(file, seconds, [hz](std::uint32_t i) {
+        return static_cast<std::int16_t>(std::lround(26000 * std::sin(2 * 3.14159265358979323846 * hz * i / 22050)));
+    });
+}
+
+std::vector<double> ReadOutput(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<double> out;
+    std::int16_t v;
+    while (in.read(reinterpret_cast<char*>(&v), sizeof v)) out.push_back(v / 32768.0);
+    return out;
 }
 
 double SecondsOf(const std::function<void()>& f) {
@@ -132,11 +158,39 @@ TEST_F(SoundTest, OneChannelThatEveryRequestTakesOver) {
         EXPECT_EQ(sound.Decoded(), 3u);
     }
     // Sound really came out.
-    std::ifstream in(output, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::size_t loud = 0;
-    for (char b : bytes) loud += b != 0;
-    EXPECT_GT(loud, 1000u);
+    const std::vector<double> out = ReadOutput(output);
+    EXPECT_GT(std::count_if(out.begin(), out.end(), [](double v) { return v != 0; }), 500);
+}
+
+// What the device gets when loud sounds are cut off a tick apart, as the
+// hurt sound is in a long contact, and when the game ends with one playing:
+// no step steeper than the sounds' own, where a hard cut would step by up to
+// twice their level.
+TEST_F(SoundTest, CutsAndTheEndFadeOnTheDevice) {
+    const fs::path output = root / "mixed.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    WriteSine(cwd / "Z_OVER.wav", 1, 110);
+    WriteSine(cwd / "Z_ite.wav", 1, 165);
+    {
+        SdlSound sound(assets);
+        ASSERT_TRUE(sound.HasDevice());
+        sound.Play("\\Z_OVER.wav", PlayMode::Loop);
+        for (int tick = 0; tick < 25; ++tick) {
+            SDL_Delay(20);
+            sound.Play(tick % 5 == 4 ? "\\Z_OVER.wav" : "\\Z_ite.wav", PlayMode::Once);
+        }
+        SDL_Delay(50);
+    }
+    const std::vector<double> out = ReadOutput(output);  // 16-bit stereo at 44,100 Hz: the disk driver takes what is asked
+    ASSERT_GT(out.size(), 2u * 44100 / 2);
+    double steepest = std::abs(out.back());  // the device stops after the last sample
+    for (std::size_t i = 2; i < out.size(); ++i) steepest = std::max(steepest, std::abs(out[i] - out[i - 2]));
+    // Both sines at their steepest at once, as while one fades out; the
+    // fade itself takes a little more.
+    const double own = 26000 / 32768.0 * 2 * 3.14159265358979323846 * (110 + 165) / 44100;
+    EXPECT_LE(steepest, 1.5 * own);
+    EXPECT_GT(*std::max_element(out.begin(), out.end()), 0.7) << "the sounds came out at their level";
 }
 
 }  // namespace

@@ -5,13 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/sdl/sound_mixer.h"
 #include "sound/loudness.h"
 #include "sound/music.h"
+#include "spectrum.h"
 #include "wav_reader.h"
 
 namespace fs = std::filesystem;
@@ -20,37 +22,6 @@ namespace {
 
 const fs::path kAssets = fs::path(ZELPHA_SOURCE_DIR) / "assets";
 constexpr double kPi = 3.14159265358979323846;
-
-// Power spectrum in dB of `n` samples (a power of two) from `at`, under a
-// Blackman-Harris window, whose side lobes lie below -92 dB.
-std::vector<double> SpectrumDb(const std::vector<double>& x, std::size_t at, std::size_t n) {
-    std::vector<std::complex<double>> a(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const double u = 2 * kPi * static_cast<double>(i) / static_cast<double>(n - 1);
-        const double w = 0.35875 - 0.48829 * std::cos(u) + 0.14128 * std::cos(2 * u) - 0.01168 * std::cos(3 * u);
-        a[i] = x[at + i] * w;
-    }
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
-    }
-    for (std::size_t len = 2; len <= n; len <<= 1) {
-        const std::complex<double> step = std::polar(1.0, -2 * kPi / static_cast<double>(len));
-        for (std::size_t i = 0; i < n; i += len) {
-            std::complex<double> w = 1;
-            for (std::size_t k = 0; k < len / 2; ++k, w *= step) {
-                const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * w;
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-            }
-        }
-    }
-    std::vector<double> db(n / 2);
-    for (std::size_t k = 0; k < n / 2; ++k) db[k] = 10 * std::log10(std::norm(a[k]) + 1e-30);
-    return db;
-}
 
 constexpr std::size_t kFft = 8192;
 constexpr double kBinHz = static_cast<double>(kSampleRate) / kFft;
@@ -165,4 +136,27 @@ TEST(SoundQuality, LoudnessFitsEachSoundsPart) {
     EXPECT_GE(stop, *quietest - 3);
     EXPECT_LE(ouch, *quietest - 2) << "the hurt sound is not quieter than the music";
     EXPECT_GE(ouch, *quietest - 6) << "the hurt sound is lost";
+}
+
+// A diver held by a crab hears the hurt sound restarted every tick, each
+// start fading out the last, as the desktop mixes it: the restarts must run
+// together into a low rumble, not buzz at the tick rate. So its first tick
+// is the low bump alone.
+TEST(SoundQuality, AHurtSoundRestartedEveryTickIsALowRumble) {
+    const std::vector<double> levels = ReadWav(kAssets / "Z_ite.wav").Levels();
+    const auto ouch = std::make_shared<const std::vector<float>>(levels.begin(), levels.end());
+    constexpr int kRate = 44100;
+    SoundMixer mixer(kRate);
+    std::vector<double> out;
+    std::vector<float> tick(kRate / 50);
+    for (int t = 0; t < 60; ++t) {
+        mixer.Play(ouch, false);
+        mixer.Render(tick.data(), tick.size());
+        out.insert(out.end(), tick.begin(), tick.end());
+    }
+    const std::size_t n = 16384;
+    const std::vector<double> db = SpectrumDb(out, out.size() / 2 - n / 2, n);
+    double low = 0, high = 0;
+    for (std::size_t k = 1; k < db.size(); ++k) (k * kRate / n < 400 ? low : high) += std::pow(10.0, db[k] / 10);
+    EXPECT_LT(10 * std::log10(high / low), -30) << "dB above 400 Hz against below";
 }

@@ -209,12 +209,19 @@ var ZelphaPage = (function () {
     context.putImageData(new ImageData(pixels, width, height), 0, 0, x, y, w, h);
   }
 
-  // One sound at a time: every request cuts off what plays. Returns its
-  // length in seconds (0 for a sound we do not have: silence).
+  // One sound at a time: every request cuts off what plays, fading it out
+  // over 5 ms while the new one starts, so the cut never clicks; one started
+  // in this same moment goes at once, unheard. Returns its length in
+  // seconds (0 for a sound we do not have: silence).
+  const kFade = 0.005;
+  const kFadeCurve = Float32Array.from({ length: 16 }, (_, i) => 0.5 + 0.5 * Math.cos(Math.PI * i / 15));
+  let fader = null, startedAt = 0;
   function play(name, loop) {
     if (playing) {
+      const now = audio.currentTime, fade = now > startedAt ? kFade : 0;
       playing.onended = null;
-      try { playing.stop(); } catch (e) { /* already ended */ }
+      if (fade) fader.gain.setValueCurveAtTime(kFadeCurve, now, fade);
+      try { playing.stop(now + fade); } catch (e) { /* already ended */ }
       playing = null;
     }
     const buffer = sounds.get(name);
@@ -222,8 +229,10 @@ var ZelphaPage = (function () {
     const source = audio.createBufferSource();
     source.buffer = buffer;
     source.loop = loop;
-    source.connect(audio.destination);
+    fader = audio.createGain();
+    source.connect(fader).connect(audio.destination);
     source.start();
+    startedAt = audio.currentTime;
     playing = source;
     source.onended = () => { if (playing === source) playing = null; };
     return buffer.duration;

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <iterator>
+#include <memory>
+#include <vector>
 #include <system_error>
 
 #include "platform/media/wav.h"
@@ -40,33 +43,91 @@ void SleepWhile(double seconds, const std::function<bool()>& playing) {
     }
 }
 
+// A file's sound as the mixer takes it: mono floats at the game's rate. Ours
+// are already at that rate, so only theirs meet SDL's own resampler.
+SoundMixer::Samples Decode(const WavFile& wav) {
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    const int size = static_cast<int>(wav.bytes.size());
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.bytes.data(), size), 1, &spec, &data, &bytes)) return nullptr;
+    SoundMixer::Samples out;
+    if (SDL_AudioStream* stream =
+            SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, SoundMixer::kRate)) {
+        if (SDL_AudioStreamPut(stream, data, static_cast<int>(bytes)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
+            std::vector<float> samples(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(float));
+            const int want = static_cast<int>(samples.size() * sizeof(float));
+            if (SDL_AudioStreamGet(stream, samples.data(), want) == want) {
+                out = std::make_shared<const std::vector<float>>(std::move(samples));
+            }
+        }
+        SDL_FreeAudioStream(stream);
+    }
+    SDL_FreeWAV(data);
+    return out;
+}
+
 }  // namespace
 
 SdlSound::SdlSound(fs::path assetsDir) : files_(std::move(assetsDir)) {
     SilenceAlsa();
     audioSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (audioSubsystem_ && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
-        device_ = true;
-        Mix_AllocateChannels(1);
-    } else {
-        std::cerr << "zelpha: no sound device; playing silently" << std::endl;
+    // At the device's own rate: the mixer's filter, not the device's, brings
+    // the sounds to it.
+    if (audioSubsystem_ && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
+                                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0) {
+        int rate = 0;
+        Uint16 format = 0;
+        if (Mix_QuerySpec(&rate, &format, &channels_) && format == AUDIO_S16SYS && rate > 0 && channels_ > 0) {
+            device_ = true;
+            mixer_ = std::make_unique<SoundMixer>(rate);
+            Mix_HookMusic(&SdlSound::Fill, this);
+        } else {
+            Mix_CloseAudio();
+        }
     }
+    if (!device_) std::cerr << "zelpha: no sound device; playing silently" << std::endl;
 }
 
 SdlSound::~SdlSound() {
     if (device_) {
-        Mix_HaltChannel(-1);
-        for (auto& [path, sound] : sounds_) {
-            if (sound.chunk) Mix_FreeChunk(sound.chunk);
+        // The game may end with a sound playing: it fades out before the
+        // device closes, rather than stopping on whatever sample it reached,
+        // and the device takes the buffer that ends the fade (it has once
+        // the next one is asked for).
+        if (mixer_->Sounding()) {
+            mixer_->Stop();
+            SleepWhile(0.2, [this] { return mixer_->Sounding(); });
+            const unsigned long last = fills_;
+            SleepWhile(0.1, [&] { return fills_ == last; });
         }
+        Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
     }
     if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlSound::Usable(const Sound& sound) const { return device_ ? sound.chunk != nullptr : sound.seconds > 0; }
+void SdlSound::Fill(void* self, unsigned char* stream, int bytes) {
+    ++static_cast<SdlSound*>(self)->fills_;
+    SoundMixer& mixer = *static_cast<SdlSound*>(self)->mixer_;
+    const int channels = static_cast<SdlSound*>(self)->channels_;
+    auto* out = reinterpret_cast<Sint16*>(stream);
+    std::size_t frames = static_cast<std::size_t>(bytes) / sizeof(Sint16) / static_cast<std::size_t>(channels);
+    float mono[256];
+    while (frames > 0) {
+        const std::size_t n = std::min<std::size_t>(frames, std::size(mono));
+        mixer.Render(mono, n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto v = static_cast<Sint16>(std::lround(std::clamp(mono[i] * 32768.0f, -32768.0f, 32767.0f)));
+            for (int c = 0; c < channels; ++c) *out++ = v;
+        }
+        frames -= n;
+    }
+}
 
-bool SdlSound::Playing() const { return device_ && Mix_Playing(0) != 0; }
+bool SdlSound::Usable(const Sound& sound) const { return device_ ? sound.samples != nullptr : sound.seconds > 0; }
+
+bool SdlSound::Playing() const { return device_ && mixer_->Playing(); }
 
 const SdlSound::Sound& SdlSound::Load(const fs::path& file) {
     // Stamped before it is read: a file that changes meanwhile is read again next time.
@@ -74,17 +135,16 @@ const SdlSound::Sound& SdlSound::Load(const fs::path& file) {
     if (auto it = sounds_.find(file); it != sounds_.end()) {
         if (it->second.stamp == stamp) return it->second;
         // Replaced, rewritten or copied further since: the old sound goes
-        // (halted first should it play: the request cuts it off anyway).
-        if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+        // (should it play, the mixer holds it until this request's cut has
+        // faded it out).
         sounds_.erase(it);
     }
     Sound sound;
     sound.stamp = stamp;
     if (device_) {
-        // Checked and read whole first: the mixer only ever sees a plausible WAV in memory.
+        // Checked and read whole first: SDL only ever sees a plausible WAV in memory.
         if (const std::optional<WavFile> wav = ReadCheckedWav(file)) {
-            const int size = static_cast<int>(wav->bytes.size());
-            sound.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav->bytes.data(), size), 1);
+            sound.samples = Decode(*wav);
             sound.seconds = wav->format.Seconds();
         }
     } else {
@@ -101,15 +161,14 @@ std::optional<fs::path> SdlSound::Play(std::string_view name, PlayMode mode) {
     if (!file) return std::nullopt;
     const Sound& sound = Load(*file);
     if (device_) {
-        if (!sound.chunk) return file;
-        // The one channel: playing on it halts whatever it played.
-        if (Mix_PlayChannel(0, sound.chunk, mode == PlayMode::Loop ? -1 : 0) < 0) return file;
+        if (!sound.samples) return file;
+        mixer_->Play(sound.samples, mode == PlayMode::Loop);
     }
     // With a device the wait ends with the sound; without one it lasts the
     // sound's length.
     const double seconds = device_ ? kLongestWaitSeconds : sound.seconds;
     if (mode == PlayMode::Wait && seconds > 0) {
-        const std::function<bool()> playing = [this] { return !device_ || Mix_Playing(0) != 0; };
+        const std::function<bool()> playing = [this] { return !device_ || mixer_->Playing(); };
         const double longest = std::min(seconds, kLongestWaitSeconds);
         if (wait_) wait_(longest, playing);
         else SleepWhile(longest, playing);

@@ -1,22 +1,25 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "platform/media/sound_files.h"
+#include "platform/sdl/sound_mixer.h"
 #include "shell/host.h"
 
-struct Mix_Chunk;
-
-// One SDL_mixer channel: every request cuts off what plays. Sounds are
-// looked for in the current directory at each request, then in the game's
-// assets folder (see platform/media/sound_files.h), and a file is read
-// again once it changed: a sound copied in while the game runs is heard.
-// Without an audio device the game is silent, but a waiting request still
-// waits for the sound's length, so the pause stays the same.
+// One sound at a time through SDL_mixer's device, mixed by our own
+// SoundMixer: every request cuts off what plays, fading it out over a few
+// milliseconds. Sounds are looked for in the current directory at each
+// request, then in the game's assets folder (see
+// platform/media/sound_files.h), and a file is read again once it changed:
+// a sound copied in while the game runs is heard. Without an audio device
+// the game is silent, but a waiting request still waits for the sound's
+// length, so the pause stays the same.
 class SdlSound {
 public:
     // No waiting request waits longer, whatever a file claims: the stop
@@ -42,21 +45,25 @@ public:
     void SetWait(Wait wait) { wait_ = std::move(wait); }
 
     bool HasDevice() const { return device_; }
-    bool Playing() const;  // whether the channel still sounds
+    bool Playing() const;  // whether the last sound started still plays
     std::size_t Decoded() const { return decoded_; }  // files read so far
 
 private:
     struct Sound {
-        Mix_Chunk* chunk = nullptr;  // null without a device or when unreadable
-        double seconds = 0;          // from the checked header; 0 when unreadable
-        FileStamp stamp;             // the file as it was read
+        SoundMixer::Samples samples;  // null without a device or when unreadable
+        double seconds = 0;           // from the checked header; 0 when unreadable
+        FileStamp stamp;              // the file as it was read
     };
     const Sound& Load(const std::filesystem::path& file);
     bool Usable(const Sound& sound) const;
+    static void Fill(void* self, unsigned char* stream, int bytes);
 
     SoundFiles files_;
     bool audioSubsystem_ = false;
     bool device_ = false;
+    int channels_ = 0;
+    std::unique_ptr<SoundMixer> mixer_;  // with a device
+    std::atomic<unsigned long> fills_{0};  // buffers the device asked for
     std::map<std::filesystem::path, Sound> sounds_;
     std::size_t decoded_ = 0;
     Wait wait_;
