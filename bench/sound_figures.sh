@@ -10,7 +10,8 @@
 #
 # A PLAYER is a build's bench/zelpha-play-sounds (default: build's own;
 # `cmake --build build --target zelpha-play-sounds`); keep a copy of one
-# built before a change to compare. Plays in real time, about two minutes a
+# built before a change to compare, with the assets of its time in assets/
+# beside it (otherwise the build's are played). Plays in real time, about a minute a
 # player; -k keeps the recordings in DIR. Needs Debian's python3-numpy and
 # python3-matplotlib.
 set -euo pipefail
@@ -53,8 +54,10 @@ grep -v '^#' "$here/sound_figures/tunes.txt" > "$work/tunes.req"
 n=0
 for p in "${players[@]}"; do
     n=$((n + 1))
+    assets=$(dirname "$p")/assets
+    [ -d "$assets" ] || assets=$build/assets
     for m in tunes lost won; do
-        SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/$n-$m.raw" "$p" "$build/assets" < "$work/$m.req" \
+        SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/$n-$m.raw" "$p" "$assets" < "$work/$m.req" \
             > "$work/$n-$m.times" 2> "$work/$n-$m.log" || { cat "$work/$n-$m.log" >&2; exit 1; }
     done
 done

@@ -13,10 +13,10 @@ def load(player, moment):
     rate, channels = int(head[1]), int(head[3])
     x = np.fromfile('%s/%d-%s.raw' % (work, player, moment), dtype='<i2').astype(float) / 32768
     x = x[:len(x) // channels * channels].reshape(-1, channels)[:, 0]
-    events = [(float(t), name) for t, name in (l.split(' ', 1) for l in lines[1:])]
-    # The disk driver keeps its own pace: where a time falls in its output.
-    per_second = len(x) / events[-1][0]
-    return rate, x, events, per_second
+    events = [(int(f), name) for f, name in (l.split(' ', 1) for l in lines[1:])]
+    # The count began a few buffers after the device opened.
+    before = len(x) - events.pop()[0]
+    return rate, x, [(f + before, name) for f, name in events]
 
 
 def steps(x):
@@ -42,25 +42,28 @@ def short(name):
     return name.strip('\\').replace('.wav', '')
 
 
-def moments(events):
-    """(label, start s, end s): each hand-over, a run of hurt sounds as one."""
+def moments(events, rate):
+    """(label, first frame, end frame) of each hand-over: from 10 ms before
+    the buffer a request fell in to 30 ms after the next (it may wait for
+    that one). A run of hurt sounds a tick apart is its first cut, then the
+    restarts alone, up to what follows."""
+    ms = rate // 1000
     out = []
     i = 1
     while i < len(events):
-        t, name = events[i]
+        f, name = events[i]
         before = short(events[i - 1][1])
         if name == 'end':
-            out.append(('%s, device closed' % before, t - 0.08, t + 1))
+            # What sounds on as the device closes, and the edge after it.
+            out.append(('%s, device closed' % before, f - 10 * ms, None))
             break
         j = i
-        while j + 1 < len(events) and events[j + 1][1] == name and events[j + 1][0] - events[j][0] < 0.05:
+        while j + 1 < len(events) and events[j + 1][1] == name and events[j + 1][0] - events[j][0] < 100 * ms:
             j += 1
+        out.append(('%s -> %s' % (before, short(name)), f - 10 * ms, f + 1024 + 30 * ms))
         if j > i:
-            # The first cut, then the restarts alone.
-            out.append(('%s -> %s' % (before, short(name)), t - 0.03, t + 0.04))
-            out.append(('%s restarted %d times a tick apart' % (short(name), j - i), t + 0.05, events[j][0] + 0.2))
-        else:
-            out.append(('%s -> %s' % (before, short(name)), t - 0.03, t + 0.08))
+            out.append(('%s restarted %d times a tick apart' % (short(name), j - i), f + 1024 + 30 * ms,
+                        min(events[j][0] + 150 * ms, events[j + 1][0] - 10 * ms)))
         i = j + 1
     return out
 
@@ -68,20 +71,19 @@ def moments(events):
 results = {}
 for p in range(1, players + 1):
     print('== %s' % names[p - 1])
-    rate, x, events, per_second = load(p, 'tunes')
+    rate, x, events = load(p, 'tunes')
     own = steps(x)[:-1].max()
     print('the sounds themselves: largest step %.4f, partials 11-20 kHz up to %.1f dBFS (device at %d Hz)'
           % (own, partials_db(x, rate), rate))
     for m in ('lost', 'won'):
-        rate, x, events, per_second = load(p, m)
+        rate, x, events = load(p, m)
         d = steps(x)
         print('%s game: partials 11-20 kHz up to %.1f dBFS' % (m, partials_db(x, rate)))
-        for label, a, b in moments(events):
-            s = d[max(0, int(a * per_second)):min(len(d), int(b * per_second))]
-            print('  %-48s largest step %.4f' % (label, s.max()))
+        for label, a, b in moments(events, rate):
+            print('  %-48s largest step %.4f' % (label, d[max(0, a):b].max()))
         if m == 'lost':
-            hurt = [t for t, n in events if 'ite' in n]
-            results[p] = (rate, x[int((hurt[0] - 0.4) * per_second):int((hurt[-1] + 0.5) * per_second)])
+            hurt = [f for f, n in events if 'ite' in n]
+            results[p] = (rate, x[hurt[0] - rate * 4 // 10:hurt[-1] + rate // 2])
 
 if png and players >= 1:
     import matplotlib
@@ -90,8 +92,10 @@ if png and players >= 1:
     order = list(range(players, 0, -1))  # before first, then after
     fig, axes = plt.subplots(len(order), 1, figsize=(9, 3.2 * len(order)), sharex=True)
     axes = np.atleast_1d(axes)
+    shortest = min(len(x) for rate, x in results.values())
     for ax, p in zip(axes, order):
         rate, x = results[p]
+        x = x[:shortest]
         n, hop = 1024, 128
         w = np.blackman(n)
         frames = [x[i:i + n] * w for i in range(0, len(x) - n, hop)]

@@ -3,8 +3,12 @@
 // SDL_AUDIODRIVER=disk). Reads one request a line, "TICK MODE NAME" (MODE
 // once, wait or loop, as the runner's `sounds` lists them); "TICK end"
 // closes the device at that tick, as the game does when it ends. Prints the
-// device's rate and channels, then the time of each request and of the end
-// in seconds since the device opened.
+// device's rate and channels, then for each request and the end the frames
+// the device had been given by then: where the request begins in its
+// output, since a request takes effect with the next buffer (or the one
+// after, should the device be mixing one right then). Last, the frames
+// given in all, to set the count against the output's length.
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <sstream>
@@ -14,6 +18,15 @@
 #include <SDL_mixer.h>
 
 #include "platform/sdl/sdl_sound.h"
+
+namespace {
+
+std::atomic<long> given{0};  // frames mixed for the device so far
+int frameBytes = 4;
+
+void Count(void*, Uint8*, int bytes) { given += bytes / frameBytes; }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -30,7 +43,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << "rate " << rate << " channels " << channels << std::endl;
-    auto since = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    frameBytes = 2 * channels;
+    Mix_SetPostMix(Count, nullptr);
     Clock::duration waited{};  // a waiting request holds the ticks back, as in the game
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -40,12 +54,14 @@ int main(int argc, char** argv) {
         if (!(in >> tick >> mode)) continue;
         in >> name;
         std::this_thread::sleep_until(start + waited + std::chrono::milliseconds(20 * tick));
-        std::cout << since() << ' ' << (mode == "end" ? "end" : name) << std::endl;
+        std::cout << given << ' ' << (mode == "end" ? "end" : name) << std::endl;
         if (mode == "end") break;
         const Clock::time_point before = Clock::now();
         sound->Play(name, mode == "wait" ? PlayMode::Wait : mode == "loop" ? PlayMode::Loop : PlayMode::Once);
         if (mode == "wait") waited += Clock::now() - before;
     }
     sound.reset();
+    // The frames mixed before the count began, for the reader to add.
+    std::cout << given << " total" << std::endl;
     return 0;
 }
