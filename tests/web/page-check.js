@@ -221,7 +221,7 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
       check(await until('s.timer === 1'), 'taps in the canvas skip the opening and the intro');
 
       // Two thumbs down at once, on 泳ぐ and 浮上, then both lifted.
-      const swim = await centre('#pad [data-key="32"]'), rise = await centre('#pad [data-key="13"]');
+      const swim = await centre('#pad [data-key="Space"]'), rise = await centre('#pad [data-key="Enter"]');
       const cdp = await p.createCDPSession();
       const points = [{ x: swim.x, y: swim.y, id: 1 }, { x: rise.x, y: rise.y, id: 2 }];
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [points[0]] });

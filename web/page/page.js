@@ -5,6 +5,18 @@
 'use strict';
 
 var ZelphaPage = (function () {
+  // What the page and the WebAssembly host say to each other: written once
+  // here and once in src/platform/web/page/page_protocol.h, which
+  // tests/page_protocol_test.cpp holds together. Events are (kind, a, b);
+  // keys go by KeyboardEvent.key (Space by its code, its key being a blank).
+  const kProtocol = {
+    event: { keyDown: 1, keyUp: 2, pointerDown: 3, pointerUp: 4, pause: 5 },
+    pauseWhy: { lookedAway: 0, toggle: 1, resume: 2 },
+    key: { Space: 32, Enter: 13, Escape: 27, Tab: 0x10009, ArrowLeft: 0x10025, ArrowRight: 0x10027,
+           y: 0x10059, n: 0x1004E, other: 0x10000 },
+  };
+  const kEvent = kProtocol.event, kKey = kProtocol.key;
+
   const kWidth = 650, kHeight = 480;
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
@@ -12,6 +24,7 @@ var ZelphaPage = (function () {
   const events = [];
   const sounds = new Map();  // file name -> AudioBuffer
   let audio = null, playing = null;
+  let soundsReady = false;  // the start card waits for them
 
   // One line, whatever went wrong: what comes from outside is cut short.
   function problem(text) {
@@ -58,14 +71,12 @@ var ZelphaPage = (function () {
     if (audio && audio.state === 'suspended') audio.resume();
   }
 
-  // Space, Return and Escape carry the game's codes; any other key
-  // 0x10000 plus its key code.
-  function codeOf(e) {
-    if (e.key === ' ' || e.code === 'Space') return 32;
-    if (e.key === 'Enter') return 13;
-    if (e.key === 'Escape') return 27;
-    return 0x10000 + (e.keyCode || 0);
+  // The name a key goes by: KeyboardEvent.key, letters in lower case.
+  function nameOf(e) {
+    if (e.key === ' ' || e.code === 'Space') return 'Space';
+    return e.key.length === 1 ? e.key.toLowerCase() : e.key;
   }
+  const codeOf = (name) => kKey[name] || kKey.other;
   const kept = new Set([' ', 'Enter', 'Escape', 'Tab', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']);
   addEventListener('keydown', (e) => {
     if (e.key === 'F11' || (e.altKey && e.key === 'Enter')) {
@@ -76,12 +87,12 @@ var ZelphaPage = (function () {
     if (e.ctrlKey || e.metaKey || e.altKey) return;  // the browser's own shortcuts
     if (kept.has(e.key)) e.preventDefault();  // the page never scrolls
     wake();
-    events.push([1, codeOf(e), e.repeat ? 1 : 0]);
+    events.push([kEvent.keyDown, codeOf(nameOf(e)), e.repeat ? 1 : 0]);
   });
   addEventListener('keyup', (e) => {
     if (e.ctrlKey || e.metaKey || e.altKey) return;
     if (kept.has(e.key)) e.preventDefault();
-    events.push([2, codeOf(e), 0]);
+    events.push([kEvent.keyUp, codeOf(nameOf(e)), 0]);
   });
   // A click or a tap, in game pixels.
   function at(e) {
@@ -93,11 +104,11 @@ var ZelphaPage = (function () {
     if (e.button !== 0) return;
     e.preventDefault();
     wake();
-    events.push([3, ...at(e)]);
+    events.push([kEvent.pointerDown, ...at(e)]);
   });
   canvas.addEventListener('pointerup', (e) => {
     if (e.button !== 0) return;
-    events.push([4, ...at(e)]);
+    events.push([kEvent.pointerUp, ...at(e)]);
   });
   addEventListener('contextmenu', (e) => e.preventDefault());
 
@@ -105,19 +116,19 @@ var ZelphaPage = (function () {
   // game's latch works as with keys; each button has its own fingers, so
   // two thumbs on two buttons hold both.
   for (const button of pad.querySelectorAll('button')) {
-    const key = Number(button.dataset.key);
+    const key = codeOf(button.dataset.key);
     const fingers = new Set();
     button.addEventListener('pointerdown', (e) => {
       e.preventDefault();
       wake();
       button.setPointerCapture(e.pointerId);
-      if (fingers.size === 0) events.push([1, key, 0]);
+      if (fingers.size === 0) events.push([kEvent.keyDown, key, 0]);
       fingers.add(e.pointerId);
       button.classList.add('down');
     });
     const lift = (e) => {
       if (!fingers.delete(e.pointerId) || fingers.size > 0) return;
-      events.push([2, key, 0]);
+      events.push([kEvent.keyUp, key, 0]);
       button.classList.remove('down');
     };
     button.addEventListener('pointerup', lift);
@@ -125,7 +136,7 @@ var ZelphaPage = (function () {
     button.addEventListener('lostpointercapture', lift);
   }
 
-  // The start card waits with its events until the sounds are ready.
+  // The start card takes no event until the sounds are ready.
   function takeEvent(out, starting) {
     if (starting && !soundsReady) return 0;
     const e = events.shift();
@@ -139,30 +150,30 @@ var ZelphaPage = (function () {
   // lower face button is Space, the right one Return, Start Escape. In the
   // quit question the d-pad and the left stick move the focus, the lower
   // button answers the focused one and the right one (or Start) いいえ.
-  const kOther = 0x10000;
   const held = new Map();  // "pad/control" -> the code its press sent
   function pollPads() {
-    const pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    const gamepads = navigator.getGamepads ? navigator.getGamepads() : [];
     const seen = new Set();
-    for (const pad of pads) {
-      if (!pad || !pad.connected) continue;
-      const button = (i) => !!(pad.buttons[i] && pad.buttons[i].pressed);
-      const x = pad.axes[0] || 0;
-      const controls = [['a', button(0), ZelphaPage.asking ? 13 : 32],
-                        ['b', button(1), ZelphaPage.asking ? kOther + 78 : 13],
-                        ['start', button(9), 27]];
-      if (ZelphaPage.asking) {
-        controls.push(['left', button(14) || x < -0.5, kOther + 37], ['right', button(15) || x > 0.5, kOther + 39]);
+    for (const gamepad of gamepads) {
+      if (!gamepad || !gamepad.connected) continue;
+      const button = (i) => !!(gamepad.buttons[i] && gamepad.buttons[i].pressed);
+      const x = gamepad.axes[0] || 0;
+      const asking = ZelphaPage.asking;
+      const controls = [['a', button(0), asking ? kKey.Enter : kKey.Space],
+                        ['b', button(1), asking ? kKey.n : kKey.Enter],
+                        ['start', button(9), kKey.Escape]];
+      if (asking) {
+        controls.push(['left', button(14) || x < -0.5, kKey.ArrowLeft], ['right', button(15) || x > 0.5, kKey.ArrowRight]);
       }
       for (const [name, down, code] of controls) {
-        const id = pad.index + '/' + name;
+        const id = gamepad.index + '/' + name;
         seen.add(id);
         if (down && !held.has(id)) {
           wake();
           held.set(id, code);
-          events.push([1, code, 0]);
+          events.push([kEvent.keyDown, code, 0]);
         } else if (!down && held.has(id)) {
-          events.push([2, held.get(id), 0]);
+          events.push([kEvent.keyUp, held.get(id), 0]);
           held.delete(id);
         }
       }
@@ -170,7 +181,7 @@ var ZelphaPage = (function () {
     // A pad pulled out, or a control no longer read, lets go of what it held.
     for (const [id, code] of held) {
       if (!seen.has(id)) {
-        events.push([2, code, 0]);
+        events.push([kEvent.keyUp, code, 0]);
         held.delete(id);
       }
     }
@@ -289,7 +300,6 @@ var ZelphaPage = (function () {
   // file's size and SHA-256 (checked where the browser has crypto.subtle,
   // on secure pages). A file that differs is fetched once more past the
   // browser's cache, in case that kept one of an older version.
-  let soundsReady = false;
   const subtle = window.crypto && crypto.subtle;
   const hex = (digest) => Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
   async function fetchChecked(name, want) {

@@ -13,6 +13,7 @@
 bool SdlHost::AskQuit() {
     if (!game_) return false;
     Game& g = *game_;
+    waited_ = true;
     QuitDialog dialog;
     bool resized = false;
     // The box over what the window showed, or over black once it was

@@ -9,13 +9,13 @@
 
 #include "flow/flow.h"
 #include "platform/media/local_date.h"
+#include "platform/loop/tick_clock.h"
 #include "platform/media/png.h"
 #include "platform/sdl/display_lost.h"
 #include "platform/sdl/events.h"
 #include "platform/sdl/pad.h"
 #include "platform/sdl/signals.h"
 #include "platform/sdl/sdl_keys.h"
-#include "platform/sdl/tick_clock.h"
 #include "shell/picture.h"
 #include "shell/pictures.h"
 
@@ -259,6 +259,7 @@ bool SdlHost::NextInput(Input& in, int timeoutMs) {
 }
 
 void SdlHost::WaitForSound(double seconds, const std::function<bool()>& playing) {
+    waited_ = true;
     // How often the wait looks whether the sound still plays.
     constexpr std::int64_t kLookNs = 10'000'000;
     const std::int64_t end = NowNs() + static_cast<std::int64_t>(seconds * 1e9);
@@ -286,34 +287,41 @@ int SdlHost::Run(Game& game) {
     Game& g = game;
     ShowGame();
     TickClock clock(static_cast<std::int64_t>(kTickMs) * 1'000'000);
-    int timer = g.RunningTimer();
-    clock.Start(NowNs());
+    int timer = 0;
     bool owed = false;  // a late tick's frame, left for the next tick to show
+    // The beat starts afresh: the running timer's first tick one period from now.
+    auto restart = [&] {
+        timer = g.RunningTimer();
+        waited_ = false;
+        owed = false;
+        if (timer != 0) clock.Start(NowNs());
+        else clock.Stop();
+    };
+    restart();
     while (!g.Ended()) {
         // Sleep until the next event or the tick's deadline, whichever is first.
         Input in;
-        const bool got = NextInput(in, timer != 0 ? clock.WaitMs(NowNs()) : -1);
+        const bool got = NextInput(in, clock.WaitMs(NowNs()));
+        // A timer started from an event fires one period after it started;
+        // the question's wait is owed nothing.
         if (got && TellGame(in, g)) {
             if (g.Ended()) break;
-            // A timer started from an event fires one period after it started.
-            if (g.RunningTimer() != timer) {
-                timer = g.RunningTimer();
-                clock.Start(NowNs());
-                owed = false;
-            }
+            if (g.RunningTimer() != timer || waited_) restart();
         }
         // What the input changed or uncovered; a key alone shows nothing.
         if (got && !owed) ShowGame();
-        if (timer != 0 && clock.Due(NowNs())) {
+        if (clock.Due(NowNs())) {
             owed = !clock.ShowTick(NowNs());
             flow::Tick(g);
             // Before the frame is shown: showing it may take longer than a period.
             clock.Ticked(NowNs());
             // The cast roll's last, all-black frame too is shown before the end.
-            if (g.Ended() || g.RunningTimer() != timer) owed = false;
+            if (g.Ended() || g.RunningTimer() != timer || waited_) owed = false;
             if (!owed) ShowGame();
             if (g.Ended()) break;
-            timer = g.RunningTimer();
+            // A hand-over keeps the beat; the stop sting's wait is owed nothing.
+            if (waited_) restart();
+            else if ((timer = g.RunningTimer()) == 0) clock.Stop();
         }
     }
     return 0;

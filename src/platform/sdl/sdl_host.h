@@ -67,4 +67,5 @@ private:
     std::unique_ptr<Pads> pads_;
     std::unique_ptr<SignalEvents> signals_;
     std::deque<Input> pending_;  // said by events, not listened to yet
+    bool waited_ = false;  // the question or a waiting sound held the game: no tick is owed for it
 };

@@ -8,19 +8,13 @@
 
 #include "flow/flow.h"
 #include "platform/dialog/quit_dialog.h"
+#include "platform/loop/tick_clock.h"
 #include "platform/media/local_date.h"
+#include "platform/web/page/page_protocol.h"
 
 namespace {
 
-// The events host.js queues, as (type, a, b).
-enum EventType { kNone, kKeyDown, kKeyUp, kMouseDown, kMouseUp };
-// host.js gives Space, Return and Escape the game's codes and every other
-// key 0x10000 plus the browser's key code.
-constexpr int kOtherKey = 0x10000;
-
-// At most this many ticks catch up in one frame; a longer gap (a hidden
-// tab, a stall) resumes the game instead of racing it.
-constexpr int kMaxCatchUpTicks = 4;
+std::int64_t NowNs() { return static_cast<std::int64_t>(emscripten_get_now() * 1e6); }
 
 // 0xRRGGBB to the canvas's bytes R, G, B, A in memory.
 void ToCanvas(const Colour* from, std::uint32_t* to, int w) {
@@ -30,23 +24,25 @@ void ToCanvas(const Colour* from, std::uint32_t* to, int w) {
     }
 }
 
+static_assert(page::kSpace == kKeySpace && page::kReturn == kKeyReturn && page::kEscape == kKeyEscape);
+
 DialogKey DialogKeyOf(int code) {
     switch (code) {
-    case kKeyReturn: return DialogKey::Return;
-    case kKeyEscape: return DialogKey::Escape;
-    case kOtherKey + 37: return DialogKey::Left;
-    case kOtherKey + 39: return DialogKey::Right;
-    case kOtherKey + 9: return DialogKey::Tab;
-    case kOtherKey + 89: return DialogKey::Y;
-    case kOtherKey + 78: return DialogKey::N;
+    case page::kReturn: return DialogKey::Return;
+    case page::kEscape: return DialogKey::Escape;
+    case page::kLeft: return DialogKey::Left;
+    case page::kRight: return DialogKey::Right;
+    case page::kTab: return DialogKey::Tab;
+    case page::kY: return DialogKey::Y;
+    case page::kN: return DialogKey::N;
     default: return DialogKey::Other;
     }
 }
 
 }  // namespace
 
-// Each resolves at the browser's next frame, with its time in milliseconds.
-EM_ASYNC_JS(double, WaitFrame, (), { return await ZelphaPage.nextFrame(); });
+// Resolves at the browser's next frame.
+EM_ASYNC_JS(void, WaitFrame, (), { await ZelphaPage.nextFrame(); });
 // Resolves when the sound playing now ends, or after `seconds` at most.
 EM_ASYNC_JS(void, WaitSound, (double seconds), { await ZelphaPage.soundEnded(seconds); });
 // The start card's events wait until the page's sounds are ready.
@@ -95,7 +91,7 @@ bool WebHost::NextEvent(Event& e) {
     e.type = TakeEvent(out, game_ == nullptr);
     e.a = out[0];
     e.b = out[1];
-    return e.type != kNone;
+    return e.type != page::kNone;
 }
 
 void WebHost::Play(std::string_view name, PlayMode mode) {
@@ -125,8 +121,8 @@ void WebHost::StartCard(TextCache& text) {
         WaitFrame();
         Event e;
         while (NextEvent(e)) {
-            if (e.type == kKeyDown || e.type == kMouseDown) {
-                skipRelease_ = e.type == kKeyDown;
+            if (e.type == page::kKeyDown || e.type == page::kPointerDown) {
+                skipRelease_ = e.type == page::kKeyDown;
                 while (NextEvent(e)) {}
                 return;
             }
@@ -154,12 +150,12 @@ std::string WebHost::Journal() const {
 void WebHost::Handle(const Event& e) {
     Game& g = *game_;
     switch (e.type) {
-    case kKeyDown:
+    case page::kKeyDown:
         skipRelease_ = false;
         Note("down " + std::to_string(e.a));
         flow::KeyDown(g, e.a);  // a held key's repeats are presses too
         break;
-    case kKeyUp:
+    case page::kKeyUp:
         if (skipRelease_) {
             skipRelease_ = false;
             break;
@@ -167,7 +163,7 @@ void WebHost::Handle(const Event& e) {
         Note("up " + std::to_string(e.a));
         flow::KeyUp(g);
         break;
-    case kMouseDown:
+    case page::kPointerDown:
         Note("click");
         flow::MouseDown(g);
         break;
@@ -183,40 +179,32 @@ void WebHost::Run(Game& game) {
     std::snprintf(date, sizeof date, "date %02d-%02d-%04d", d.month % 100, d.day % 100, d.year % 10000);
     Note(date);
     ShowGame();
-    double last = WaitFrame();
-    double owed = 0;  // milliseconds of ticks not fired yet
-    int timer = g.RunningTimer();
+    TickClock clock(static_cast<std::int64_t>(kTickMs) * 1'000'000);
+    int timer = 0;
+    // The beat starts afresh: the running timer's first tick one period from now.
+    auto restart = [&] {
+        timer = g.RunningTimer();
+        waited_ = false;
+        if (timer != 0) clock.Start(NowNs());
+        else clock.Stop();
+    };
+    restart();
     while (!g.Ended()) {
-        const double now = WaitFrame();
-        // The question or a sound held the loop since the last frame: no
-        // ticks are owed for that time, as no clock ran.
-        if (waited_) {
-            waited_ = false;
-            last = now;
-        }
+        WaitFrame();
         Event e;
         while (!g.Ended() && NextEvent(e)) {
             Handle(e);
-            // A timer started from an event fires one period after it started.
-            if (g.RunningTimer() != timer) {
-                timer = g.RunningTimer();
-                owed = 0;
-            }
+            // A timer started from an event fires one period after it
+            // started; the question's wait is owed nothing.
+            if (g.RunningTimer() != timer || waited_) restart();
         }
-        if (timer != 0 && !waited_) {
-            owed += now - last;
-            if (owed > kMaxCatchUpTicks * kTickMs) owed = kTickMs;
-            while (owed >= kTickMs && !g.Ended() && !waited_) {
-                owed -= kTickMs;
-                flow::Tick(g);
-                if (g.RunningTimer() != timer) {
-                    timer = g.RunningTimer();
-                    owed = 0;
-                    break;
-                }
-            }
+        while (!g.Ended() && clock.Due(NowNs())) {
+            flow::Tick(g);
+            clock.Ticked(NowNs());
+            // A hand-over keeps the beat; the stop sting's wait is owed nothing.
+            if (waited_) restart();
+            else if ((timer = g.RunningTimer()) == 0) clock.Stop();
         }
-        last = now;
         ShowGame();
     }
 }
@@ -241,9 +229,9 @@ bool WebHost::AskQuit() {
         while (answer == DialogAnswer::None && NextEvent(e)) {
             const DialogButton focus = dialog.Focus();
             switch (e.type) {
-            case kKeyDown: answer = dialog.Press(DialogKeyOf(e.a), e.b != 0); break;
-            case kMouseDown: dialog.MouseDown(e.a, e.b); break;
-            case kMouseUp: answer = dialog.MouseUp(e.a, e.b); break;
+            case page::kKeyDown: answer = dialog.Press(DialogKeyOf(e.a), e.b != 0); break;
+            case page::kPointerDown: dialog.MouseDown(e.a, e.b); break;
+            case page::kPointerUp: answer = dialog.MouseUp(e.a, e.b); break;
             default: break;
             }
             if (answer == DialogAnswer::None && dialog.Focus() != focus) draw();

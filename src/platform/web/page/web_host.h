@@ -6,7 +6,7 @@
 #include "shell/game.h"
 
 // The host in a web page: the canvas, Web Audio and the page's keys and
-// clicks (web/page/host.js). The browser's handlers only queue events; this
+// clicks (web/page/page.js). The browser's handlers only queue events; this
 // loop, woken by requestAnimationFrame, hands them to the game and fires the
 // running timer in fixed 20 ms steps. Waiting calls (the quit question, a
 // sound played to its end) wait inside the loop through Asyncify.

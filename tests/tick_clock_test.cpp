@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
-#include "platform/sdl/tick_clock.h"
+#include "platform/loop/tick_clock.h"
 
 namespace {
 
@@ -18,9 +19,10 @@ TEST(TickClock, NextDeadlineAfterATick) {
     const Case cases[] = {
         {"on time keeps the beat", 20 * kMs + 300'000, 40 * kMs},
         {"late but within a period keeps the beat", 39 * kMs, 40 * kMs},
-        {"exactly a period late still keeps it", 40 * kMs, 40 * kMs},
-        {"a stall longer than a period starts afresh", 40 * kMs + 1, 60 * kMs + 1},
-        {"a long waiting sound: one period after it", 1020 * kMs, 1040 * kMs},
+        {"three periods late: the missed ticks are still owed", 80 * kMs, 40 * kMs},
+        {"exactly four periods late still keeps it", 100 * kMs, 40 * kMs},
+        {"a stall longer than that starts afresh", 100 * kMs + 1, 120 * kMs + 1},
+        {"a suspended process: one period after it", 1020 * kMs, 1040 * kMs},
     };
     for (const Case& c : cases) {
         TickClock clock(kPeriod);
@@ -29,6 +31,20 @@ TEST(TickClock, NextDeadlineAfterATick) {
         clock.Ticked(c.doneAt);
         EXPECT_EQ(clock.Deadline(), c.next) << c.what;
     }
+}
+
+// A wait (the question, the stop sting, a pause) owes nothing, however
+// short: the clock stops, and the first tick after it comes one period
+// after the wait ended.
+TEST(TickClock, AWaitOwesNothing) {
+    TickClock clock(kPeriod);
+    clock.Start(0);
+    clock.Stop();
+    EXPECT_FALSE(clock.Due(5000 * kMs));
+    EXPECT_EQ(clock.WaitMs(5000 * kMs), -1);  // sleeps until an event
+    clock.Start(5000 * kMs + 30 * kMs);       // a short wait of 30 ms would be owed without it
+    EXPECT_FALSE(clock.Due(5049 * kMs));
+    EXPECT_TRUE(clock.Due(5050 * kMs));
 }
 
 TEST(TickClock, WaitRoundsUpAndNeverGoesNegative) {
@@ -101,6 +117,32 @@ TEST(TickClock, ASlowWindowDropsFramesNotTicks) {
         EXPECT_GE(at, 10'000) << c.showNs / kMs << " ms a frame";
         EXPECT_LT(at, 10'020) << c.showNs / kMs << " ms a frame";
         EXPECT_NEAR(shown, c.shown, 1) << c.showNs / kMs << " ms a frame";
+    }
+}
+
+// The page's loop: at each of the browser's frames every due tick runs, then
+// the frame shows. Down to 15 frames a second the game keeps its 50 ticks a
+// second; slower than that a frame brings one tick: the game slows down
+// rather than racing.
+TEST(TickClock, BrowserFramesAtAnyRateKeepTheGameSpeed) {
+    struct Case {
+        double framesPerSecond;
+        int ticks;  // in ten seconds of frames
+    };
+    const Case cases[] = {{60, 500}, {30, 500}, {15, 500}, {8, 80}};
+    for (const Case& c : cases) {
+        TickClock clock(kPeriod);
+        clock.Start(0);
+        int ticks = 0, mostInAFrame = 0;
+        for (int frame = 1; frame <= static_cast<int>(10 * c.framesPerSecond); ++frame) {
+            const auto now = static_cast<std::int64_t>(frame * 1e9 / c.framesPerSecond);
+            int inFrame = 0;
+            for (; clock.Due(now); ++inFrame) clock.Ticked(now);
+            ticks += inFrame;
+            mostInAFrame = std::max(mostInAFrame, inFrame);
+        }
+        EXPECT_NEAR(ticks, c.ticks, 1) << c.framesPerSecond << " frames a second";
+        EXPECT_LE(mostInAFrame, TickClock::kCatchUpPeriods + 1) << c.framesPerSecond << " frames a second";
     }
 }
 
