@@ -41,12 +41,10 @@ public:
         }
     }
     Game& game() { return replay_.game(); }
-    void Keep() { kept_ = game().state; wave_ = game().WaveAngle; carry_ = game().ScrollCarry; }
+    void Keep() { kept_ = game().state; }
     void Tick() {
         Game& g = game();
         g.state = kept_;
-        g.WaveAngle = wave_;
-        g.ScrollCarry = carry_;
         flow::Tick(g);
         replay_.host().sounds.clear();
     }
@@ -55,7 +53,6 @@ private:
     std::ostringstream out_;
     Replay replay_;
     GameState kept_;
-    double wave_ = 0, carry_ = 0;
 };
 
 // Past 260 m with every kind of thing in view, clear of the diver, and the

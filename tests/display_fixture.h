@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "display/display.h"
+#include "dive/dive.h"
 #include "support.h"
 
 namespace dive_display {
@@ -13,6 +14,14 @@ namespace dive_display {
 inline void EnterDive(test::Run& run) {
     run.Do("tick 120\nresize 650 480\nclick\ntick\n");
     if (!run.game().Runs(Timer1)) throw std::runtime_error("the dive did not begin");
+}
+
+// One dive frame as a tick draws it, with the rules just before and after
+// it, over the rings given; no step or contact runs.
+inline void DiveFrame(Game& g, const std::vector<Ring>& rings = {}) {
+    StartDiveFrame(g.state);
+    DrawDive(g.state, rings, g.canvas());
+    FinishDiveFrame(g.state);
 }
 
 // Each cell's image one solid colour, its mask all shape.

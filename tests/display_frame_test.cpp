@@ -44,7 +44,7 @@ TEST_F(DiveFrame, CreaturesTakeTurnsWithTheirTwoCells) {
     }
     s.AnimPhase = 0;
     for (Colour want : {kPhase1, kPhase0, kPhase1}) {
-        ::DiveFrame(g);
+        dive_display::DiveFrame(g);
         for (const Row& r : rows) {
             EXPECT_EQ(Shown(g, RoundPixel(r.x), RoundPixel(r.y)), want) << "slot " << r.slot;
             EXPECT_NE(Shown(g, RoundPixel(r.x) - 1, RoundPixel(r.y)), want) << "slot " << r.slot;
@@ -61,7 +61,7 @@ TEST_F(DiveFrame, SubmarineAndChestStandAtTheirSlots) {
     s.ObjX[0] = 500;
     s.ObjY[0] = 7;  // never read: the chest stands on the sea bed
     s.DiverY = 200;
-    ::DiveFrame(g);
+    dive_display::DiveFrame(g);
     EXPECT_EQ(Shown(g, 100, 30), kPhase0);
     EXPECT_EQ(Shown(g, 611, 93), kPhase0);
     EXPECT_EQ(Shown(g, 500, 242), kPhase1);
@@ -81,15 +81,15 @@ TEST_F(DiveFrame, DiverPosesAndTheirOneFrameTransients) {
     s.DiverY = 120.5;  // drawn at 120
     for (const Case& c : cases) {
         s.DiverPose = c.pose;
-        ::DiveFrame(g);
+        dive_display::DiveFrame(g);
         EXPECT_EQ(Shown(g, 100, 120), cells[c.cell]) << "pose " << c.pose;
         EXPECT_EQ(Shown(g, 131, 151), cells[c.cell]) << "pose " << c.pose;
         EXPECT_EQ(s.DiverPose, c.after) << "pose " << c.pose;
     }
     // Hurt, then left alone: the next frame kicks.
     s.DiverPose = 5;
-    ::DiveFrame(g);
-    ::DiveFrame(g);
+    dive_display::DiveFrame(g);
+    dive_display::DiveFrame(g);
     EXPECT_EQ(Shown(g, 100, 120), cells[2]);
 }
 
@@ -99,13 +99,13 @@ TEST_F(DiveFrame, KelpGrowsUpFromTheSeaBed) {
     s.ObjX[20] = 300;
     s.DiverY = 0;
     s.ObjY[20] = 0;
-    ::DiveFrame(g);
+    dive_display::DiveFrame(g);
     EXPECT_EQ(Shown(g, 300, 242), base);
     EXPECT_EQ(Shown(g, 300, 210), top);
     EXPECT_NE(Shown(g, 300, 209), top);
 
     s.ObjY[20] = 2;
-    ::DiveFrame(g);
+    dive_display::DiveFrame(g);
     EXPECT_EQ(Shown(g, 300, 242), base);
     EXPECT_EQ(Shown(g, 331, 178 + 31), middle);
     EXPECT_EQ(Shown(g, 300, 178), middle);
@@ -118,7 +118,7 @@ TEST_F(DiveFrame, BombsAreRedDiscsWithAnOliveRim) {
     s.ObjY[1] = 150;
     s.ObjX[12] = 650;  // just put back at the right edge: its left part already shows
     s.ObjY[12] = 150;
-    ::DiveFrame(g);
+    dive_display::DiveFrame(g);
     EXPECT_EQ(Shown(g, 300, 150), kRed);
     EXPECT_EQ(Shown(g, 292, 150), Rgb(128, 128, 0));
     EXPECT_EQ(Shown(g, 308, 150), Rgb(128, 128, 0));
@@ -139,7 +139,7 @@ TEST_F(DiveFrame, StripsLaySeaBedAndSurfaceAtTheirRoundedX) {
     mark(nami, 100);
     s.DiverY = 150;
     s.StripX = {0, -318.5, 1.5, 321.5};  // halves to even: -318, 2, 322
-    ::DiveFrame(g);
+    dive_display::DiveFrame(g);
     EXPECT_EQ(Shown(g, 1, 273), map.At(319, 0));
     EXPECT_EQ(Shown(g, 2, 273), map.At(0, 0));
     EXPECT_EQ(Shown(g, 321, 299), map.At(319, 26));
@@ -160,7 +160,7 @@ TEST_F(DiveFrame, RescueBoatSlidesInOverTheSurface) {
     };
     for (const Case c : {Case{0, -1}, Case{8, 0}, Case{200, -56}, Case{320, 64}}) {
         s.ShipApproach = c.approach;
-        ::DiveFrame(g);
+        dive_display::DiveFrame(g);
         const int lastColumn = c.approach - 1;
         for (int x = 0; x < 260; ++x) {
             const bool boat = c.firstColumn != -1 && x >= c.firstColumn && x <= lastColumn;
@@ -188,21 +188,18 @@ TEST_F(DiveFrame, LaterLayersPaintOverEarlierOnes) {
     s.ObjY[17] = 290;
     PaintCells(g.pics.kaisan[1], {fish, fish});
     // The rings this tick's contacts set off lie beneath everything.
-    g.rings.push_back({502, 102, 3, Rgb(200, 0, 200)});
-    g.rings.push_back({402, 12, 3, Rgb(200, 0, 200)});
-    ::DiveFrame(g);
+    dive_display::DiveFrame(g, {{502, 102, 3, Rgb(200, 0, 200)}, {402, 12, 3, Rgb(200, 0, 200)}});
     EXPECT_EQ(Shown(g, 401, 5), fish);
     EXPECT_EQ(Shown(g, 401, 299), fish);
     EXPECT_EQ(Shown(g, 401, 300), g.pics.waku.picture.At(401, 0));
     EXPECT_EQ(Shown(g, 502, 99), Rgb(200, 0, 200));  // the outline, its inside red
     EXPECT_EQ(Shown(g, 502, 102), kRed);
     EXPECT_EQ(Shown(g, 402, 12), fish);
-    EXPECT_TRUE(g.rings.empty());  // painted once, then let go
 }
 
 TEST_F(DiveFrame, OffIsClearedOncePresented) {
     s.ObjX[16] = 400;
-    ::DiveFrame(g);
+    dive_display::DiveFrame(g);
     EXPECT_TRUE(g.off.pic == Picture(OffScreen::kWidth, OffScreen::kHeight, kBlue));
 }
 
@@ -231,13 +228,13 @@ TEST_F(DiveFrame, BubblesShowOnlyWhileTheDiverHasStrength) {
         s.OuchPending = c.ouchPending;
         s.Oxygen = c.oxygen;
         s.TastyTicks = c.tastyTicks;
-        ::DiveFrame(g);
+        dive_display::DiveFrame(g);
         SCOPED_TRACE(testing::Message() << "stamina " << c.stamina << " ouch " << c.ouchPending
                                         << " oxygen " << c.oxygen << " tasty " << c.tastyTicks);
         EXPECT_EQ(Shown(g, 36, 76) == ouch && Shown(g, 99, 107) == ouch, c.ouch);
         EXPECT_EQ(Shown(g, 36, 124) == breath && Shown(g, 99, 155) == breath, c.breath);
         EXPECT_EQ(Shown(g, 132, 76) == tasty && Shown(g, 195, 107) == tasty, c.tasty);
         EXPECT_EQ(s.TastyTicks, c.tastyAfter);
-        EXPECT_EQ(s.OuchPending, c.ouchPending);  // PlayOuch clears it, not the frame
+        EXPECT_EQ(s.OuchPending, c.ouchPending);  // the hurt sound clears it, not the frame
     }
 }

@@ -156,7 +156,7 @@ TEST(HintText, HeldSharkShowsFromTheNextFrame) {
     g.state.ObjY[15] = 150;
     g.state.HintNo = 8;
     g.state.Distance = 201;
-    DiveFrame(g);
+    dive_display::DiveFrame(g);
     EXPECT_EQ(Shown(g, 300, 150), Rgb(1, 2, 3));
     EXPECT_EQ(g.state.ObjX[15], -2);
 }

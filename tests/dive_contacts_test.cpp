@@ -27,11 +27,12 @@ struct Contact {
         s.DiverPose = 1;
         run.game().off.SetBackColour(kBlue);
     }
-    void Check() { CheckHits(run.game()); }
+    std::vector<Ring> rings;
+    void Check() { CheckHits(s, rings); }
     // off as the next frame begins: the rings the contacts set off, on blue.
     Colour Off(double x, double y) {
         Game& g = run.game();
-        DrawRings(g.rings, g.canvas());
+        DrawRings(rings, g.canvas());
         return g.off.pic.At(static_cast<int>(x), static_cast<int>(y));
     }
 };

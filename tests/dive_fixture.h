@@ -24,4 +24,13 @@ inline void StartDive(test::Run& run) {
     ClearSea(run.state());
 }
 
+// StepDive alone, on the game's own random numbers.
+inline void Step(test::Run& run) { StepDive(run.state(), run.game().random); }
+
+// CheckHits alone; the rings it sets off are let go.
+inline void Check(test::Run& run) {
+    std::vector<Ring> rings;
+    CheckHits(run.state(), rings);
+}
+
 }  // namespace dive_test

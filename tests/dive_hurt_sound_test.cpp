@@ -14,7 +14,7 @@ long OuchSounds(const HeadlessHost& host) {
     });
 }
 
-TEST(HurtSound, PlaysOnlyForAConsciousDiverAwayFromTheChestAndOtherwiseStaysDue) {
+TEST(HurtSound, DueOnlyForAConsciousDiverAwayFromTheChestAndOtherwiseStaysPending) {
     struct Case {
         const char* what;
         int pending, treasure, stamina;
@@ -28,15 +28,11 @@ TEST(HurtSound, PlaysOnlyForAConsciousDiverAwayFromTheChestAndOtherwiseStaysDue)
         {"landed on the chest", 1, 2, 100, false},
     };
     for (const Case& c : cases) {
-        test::Run run;
-        StartDive(run);
-        GameState& s = run.state();
+        GameState s;
         s.OuchPending = c.pending;
         s.TreasureState = c.treasure;
         s.Stamina = c.stamina;
-        const long before = OuchSounds(run.host());
-        PlayOuch(run.game());
-        EXPECT_EQ(OuchSounds(run.host()) - before, c.plays ? 1 : 0) << c.what;
+        EXPECT_EQ(TakeOuch(s), c.plays) << c.what;
         EXPECT_EQ(s.OuchPending, c.plays ? 0 : c.pending) << c.what;
     }
 }

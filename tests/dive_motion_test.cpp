@@ -72,7 +72,7 @@ TEST(DiverMotion, PushesAndDragFollowTheLatch) {
         s.KeyState = c.keyState;
         s.DiverSpeedX = c.sx;
         s.DiverSpeedY = c.sy;
-        StepDive(run.game());
+        dive_test::Step(run);
         EXPECT_DOUBLE_EQ(s.DiverSpeedX, c.wantX) << c.what;
         EXPECT_DOUBLE_EQ(s.DiverSpeedY, c.wantY) << c.what;
         EXPECT_EQ(s.KeyState, c.wantKeyState) << c.what;
@@ -85,13 +85,13 @@ TEST(DiverMotion, PushesTurnTheSwimCycleAndAnIdleDiverWithoutAirGoesLimp) {
     GameState& s = run.state();
     s.DiverPose = 4;
     s.KeyState = 1;
-    StepDive(run.game());
+    dive_test::Step(run);
     EXPECT_EQ(s.DiverPose, 1);
     s.KeyState = 2;
-    StepDive(run.game());
+    dive_test::Step(run);
     EXPECT_EQ(s.DiverPose, 2);
     s.Oxygen = 0;
-    StepDive(run.game());  // latch idle now
+    dive_test::Step(run);  // latch idle now
     EXPECT_EQ(s.DiverPose, 6);
 }
 
@@ -115,17 +115,17 @@ TEST(DiverMotion, SurfaceBounceAndSeaBed) {
     s.KeyState = 5;  // coasting
     s.DiverY = 4;
     s.DiverSpeedY = 6;
-    StepDive(run.game());
+    dive_test::Step(run);
     EXPECT_DOUBLE_EQ(s.DiverY, 0);
     EXPECT_DOUBLE_EQ(s.DiverSpeedY, -3);
-    CheckHits(run.game());  // the surface then refills the tank and pushes down
+    dive_test::Check(run);  // the surface then refills the tank and pushes down
     EXPECT_DOUBLE_EQ(s.DiverSpeedY, -8);
     EXPECT_EQ(s.Oxygen, 253);
 
     s.KeyState = 5;
     s.DiverY = 240;
     s.DiverSpeedY = -5;
-    StepDive(run.game());
+    dive_test::Step(run);
     EXPECT_DOUBLE_EQ(s.DiverY, 242);
     EXPECT_DOUBLE_EQ(s.DiverSpeedY, 0);
 }
@@ -143,24 +143,24 @@ TEST(DiverMotion, DistanceCountsAtMostOneMetreATickFromLastTicksSpeed) {
         test::Run run;
         StartDive(run);
         GameState& s = run.state();
-        run.game().ScrollCarry = c.carry;
+        run.state().ScrollCarry = c.carry;
         s.DiverSpeedX = c.speed;
         s.KeyState = 0;  // the drag comes after the count
-        StepDive(run.game());
+        dive_test::Step(run);
         EXPECT_EQ(s.Distance, c.metres) << c.carry << " + " << c.speed;
-        EXPECT_DOUBLE_EQ(run.game().ScrollCarry, c.carryAfter) << c.carry << " + " << c.speed;
+        EXPECT_DOUBLE_EQ(run.state().ScrollCarry, c.carryAfter) << c.carry << " + " << c.speed;
     }
 }
 
 TEST(DiverMotion, WaveAngleWrapsOnlyPastThreeHundredSixty) {
     test::Run run;
     StartDive(run);
-    run.game().WaveAngle = 359.5;
-    StepDive(run.game());
-    EXPECT_DOUBLE_EQ(run.game().WaveAngle, 359.6);
-    run.game().WaveAngle = 359.95;
-    StepDive(run.game());
-    EXPECT_DOUBLE_EQ(run.game().WaveAngle, 0);
+    run.state().WaveAngle = 359.5;
+    dive_test::Step(run);
+    EXPECT_DOUBLE_EQ(run.state().WaveAngle, 359.6);
+    run.state().WaveAngle = 359.95;
+    dive_test::Step(run);
+    EXPECT_DOUBLE_EQ(run.state().WaveAngle, 0);
 }
 
 TEST(DiverMotion, StripsScrollAndTheOneFallingOffJumpsBehindTheOthers) {
@@ -170,7 +170,7 @@ TEST(DiverMotion, StripsScrollAndTheOneFallingOffJumpsBehindTheOthers) {
     s.StripX = {0, -310, 10, 330};
     s.DiverSpeedX = 10;
     s.KeyState = 5;
-    StepDive(run.game());
+    dive_test::Step(run);
     EXPECT_DOUBLE_EQ(s.StripX[1], -320 + 960);
     EXPECT_DOUBLE_EQ(s.StripX[2], 0);
     EXPECT_DOUBLE_EQ(s.StripX[3], 320);
@@ -185,7 +185,7 @@ TEST(DiverMotion, TheChestIsPinnedOnlyPastFiveHundredTenMetres) {
         s.ObjX[kSlotChest] = 100;
         s.DiverSpeedX = 5;
         s.KeyState = 1;  // a push inside the tick changes nothing once pinned
-        StepDive(run.game());
+        dive_test::Step(run);
         const bool pinned = distance == 511;
         EXPECT_EQ(s.TreasureState, pinned ? 1 : 0) << distance;
         EXPECT_DOUBLE_EQ(s.ObjX[kSlotChest], pinned ? 100 : 100 - 8) << distance;

@@ -20,7 +20,7 @@ struct Sea {
         s.DiverSpeedY = 0;
         s.KeyState = 5;  // coasting: the speeds stay as set
     }
-    void Step() { StepDive(run.game()); }
+    void Step() { dive_test::Step(run); }
 };
 
 TEST(ObjectBehaviour, EachKindWaitsUntilItsDistanceAndThenMoves) {
@@ -185,7 +185,7 @@ TEST(ObjectBehaviour, JellyfishCirclesWithinTheWaterBand) {
     Sea sea(140);
     sea.s.ObjX[kSlotJellyfish] = 400;
     sea.s.ObjY[kSlotJellyfish] = 30;
-    sea.run.game().WaveAngle = 3.1;  // rising first, towards the surface
+    sea.run.state().WaveAngle = 3.1;  // rising first, towards the surface
     double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
     for (int i = 0; i < 130; ++i) {
         sea.Step();

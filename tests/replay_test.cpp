@@ -49,7 +49,7 @@ TEST(Replay, AnswersLineByLineAndEndsWithZero) {
     const Result r = RunProgram(kReplay, "# a comment\n\ntick 120 # trailing comment\nstate\nsounds\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.output.find("\"OpeningTick\":120"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("\"timer\":2,\"timers\":[2]"), std::string::npos);
+    EXPECT_NE(r.output.find("\"timer\":2,\"ticks\":120"), std::string::npos);
     EXPECT_NE(r.output.find("\"ObjX\":[650,-226,-32,-256,"), std::string::npos);
     EXPECT_NE(r.output.find("{\"tick\":120,\"name\":\"\\\\Z_OPEN.wav\",\"mode\":\"once\"}"),
               std::string::npos) << r.output;
@@ -128,7 +128,7 @@ TEST(Replay, SetsFieldsAndReadsThemBackExactly) {
     run.Do("set DiverY 0.1\nset ObjX[7] -12.375\nset WaveAngle 359.95\nset Stamina 3\n");
     EXPECT_EQ(run.state().DiverY, 0.1);
     EXPECT_EQ(run.state().ObjX[7], -12.375);
-    EXPECT_EQ(run.game().WaveAngle, 359.95);
+    EXPECT_EQ(run.state().WaveAngle, 359.95);
     EXPECT_EQ(run.state().Stamina, 3);
     EXPECT_NE(StateJson(run.game()).find("\"DiverY\":0.10000000000000001"), std::string::npos);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scene_fixture.h"
-#include "story/message_frame.h"
+#include "shell/message_frame.h"
 
 using namespace scene_test;
 

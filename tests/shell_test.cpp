@@ -110,8 +110,8 @@ TEST(NewGame, RestartContinuesTheSequenceAndKeepsTheCarriedValues) {
     run.Do("resize 800 600\ndown return\n");
     EXPECT_EQ(run.game().random.Draws(), 60u);
     EXPECT_NE(run.state().ObjX, firstX);
-    EXPECT_EQ(run.game().WaveAngle, 1.5);
-    EXPECT_EQ(run.game().ScrollCarry, 20);
+    EXPECT_EQ(run.state().WaveAngle, 1.5);
+    EXPECT_EQ(run.state().ScrollCarry, 20);
     EXPECT_EQ(run.state().KeyState, 0);
     EXPECT_EQ(run.state().OpeningTick, 120);
     EXPECT_EQ(run.game().RunningTimer(), Timer4);

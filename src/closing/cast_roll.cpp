@@ -3,13 +3,17 @@
 #include <string>
 
 #include "closing/closing.h"
-#include "shell/game.h"
+#include "shell/game_state.h"
+#include "shell/host.h"
 
 namespace {
 
 using PickSheet = const Sheet& (*)(const Pictures&);
 
-// What an entry shows beside its text, placed from the anchor, slot 1.
+// The slot that holds the point every entry's picture is placed from.
+constexpr int kAnchor = 1;
+
+// What an entry shows beside its text, placed from the anchor.
 struct CastPicture {
     enum How { None, Masked, Copied, Kelp };
     How how = None;
@@ -128,7 +132,7 @@ std::string DateText(const Date& d) {
 }
 
 void DrawPicture(const GameState& s, Canvas c, const CastPicture& pic) {
-    const int x = RoundPixel(s.ObjX[1]), y = RoundPixel(s.ObjY[1]);
+    const int x = RoundPixel(s.ObjX[kAnchor]), y = RoundPixel(s.ObjY[kAnchor]);
     switch (pic.how) {
     case CastPicture::None:
         break;
@@ -155,11 +159,13 @@ void Veil(Canvas c) {
 
 }  // namespace
 
-void StepCastRoll(Game& g) {
-    g.state.SceneTick += 1;
-    // Read every tick, so a roll across midnight shows the new day.
-    DrawCastRoll(g.state, g.host.Today(), g.canvas());
+void PlaceCastRollAnchor(GameState& s) {
+    s.SceneTick = 0;
+    s.ObjX[kAnchor] = 298;
+    s.ObjY[kAnchor] = 200;
 }
+
+void StepCastRoll(GameState& s) { s.SceneTick += 1; }
 
 void DrawCastRoll(const GameState& s, const Date& today, Canvas c) {
     std::array<std::string, 4> rows;

@@ -2,7 +2,6 @@
 
 #include "shell/canvas.h"
 
-class Game;
 struct Date;
 struct GameState;
 
@@ -12,7 +11,9 @@ constexpr int kCastRollLastTick = 720;
 // The still game-over screen, the same on every tick.
 void DrawGameOver(Canvas c);
 
-// One tick of the cast roll: SceneTick counts on, then the frame is drawn.
-void StepCastRoll(Game& g);
+// The cast roll's start: SceneTick from 0 and the pictures' anchor placed.
+void PlaceCastRollAnchor(GameState& s);
+// One tick of the cast roll: SceneTick counts on.
+void StepCastRoll(GameState& s);
 // The roll's frame for SceneTick; the thanks show `today`.
 void DrawCastRoll(const GameState& s, const Date& today, Canvas c);

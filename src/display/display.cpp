@@ -1,14 +1,7 @@
 #include "display/display.h"
 
-#include "shell/game.h"
-#include "story/message_frame.h"
-
-void DiveFrame(Game& g) {
-    StartDiveFrame(g.state);
-    DrawDive(g.state, g.rings, g.canvas());
-    FinishDiveFrame(g.state);
-    g.rings.clear();
-}
+#include "dive/dive.h"
+#include "shell/message_frame.h"
 
 void DrawDive(const GameState& s, const std::vector<Ring>& rings, Canvas c) {
     DrawRings(rings, c);

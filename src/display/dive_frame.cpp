@@ -11,22 +11,18 @@ constexpr int kDiverColumn = 100;  // the diver never leaves this x; the world s
 constexpr int kSeaBedRow = 242;    // where the chest and the kelp's base stand
 constexpr Colour kBombRim = Rgb(128, 128, 0);
 
-// Which chr cell each diver pose shows, and the pose it leaves behind.
-// The transient poses 5 to 7 show for one frame, then fall back into the swim cycle.
-struct PoseRow {
-    int cell;
-    int after;  // 0: unchanged
+// Which chr cell each diver pose shows. Poses 5 to 7 show for one frame
+// each before dive/ lets them fall back into the swim cycle.
+constexpr std::array<int, 8> kPoseCells{
+    -1,  // 0: not a pose
+    0,  // 1 stretched, arms forward
+    1,  // 2 arms drawn back
+    2,  // 3 kicking
+    1,  // 4 arms drawn back
+    4,  // 5 hurt: jolted upright
+    3,  // 6 exhausted, caught or out of air: lying limp
+    5,  // 7 sinking onto the chest: standing, facing us
 };
-constexpr std::array<PoseRow, 8> kPoses{{
-    {-1, 0},  // 0: not a pose
-    {0, 0},   // 1 stretched, arms forward
-    {1, 0},   // 2 arms drawn back
-    {2, 0},   // 3 kicking
-    {1, 0},   // 4 arms drawn back
-    {4, 3},   // 5 hurt: jolted upright
-    {3, 2},   // 6 exhausted, caught or out of air: lying limp
-    {5, 2},   // 7 sinking onto the chest: standing, facing us
-}};
 
 // The two-frame creatures, drawn in this order after the submarine.
 struct CreatureRow {
@@ -41,11 +37,9 @@ constexpr std::array<CreatureRow, 5> kCreatures{{
     {kSlotJellyfish, 3},
 }};
 
-bool KnownPose(int pose) { return pose >= 1 && pose < static_cast<int>(kPoses.size()); }
-
 void DrawDiver(const GameState& s, Canvas c) {
-    if (!KnownPose(s.DiverPose)) return;
-    c.off.MaskedDrawCell(c.pics.chr, kPoses[s.DiverPose].cell, kDiverColumn, RoundPixel(s.DiverY));
+    if (s.DiverPose < 1 || s.DiverPose >= static_cast<int>(kPoseCells.size())) return;
+    c.off.MaskedDrawCell(c.pics.chr, kPoseCells[s.DiverPose], kDiverColumn, RoundPixel(s.DiverY));
 }
 
 // The base stands on the sea bed; ObjY counts the middle cells above it.
@@ -64,18 +58,6 @@ void DrawSprite(const GameState& s, Canvas c, const Sheet& sheet, int cell, int 
 }
 
 }  // namespace
-
-void StartDiveFrame(GameState& s) { s.AnimPhase = s.AnimPhase == 1 ? 0 : 1; }
-
-void FinishDiveFrame(GameState& s) {
-    if (KnownPose(s.DiverPose) && kPoses[s.DiverPose].after != 0) {
-        s.DiverPose = kPoses[s.DiverPose].after;
-    }
-    if (const std::optional<double> x = HeldSharkX(s)) s.ObjX[kSlotShark] = *x;
-    TakeHintDown(s);
-    // The tasty bubble counts only the frames that show it.
-    if (s.Stamina > 0 && s.TastyTicks > 0) s.TastyTicks -= 1;
-}
 
 void DrawScenery(const GameState& s, Canvas c) {
     for (int i = 1; i <= 3; ++i) {

@@ -1,9 +1,10 @@
 #include <array>
 
 #include "display/display.h"
+#include "dive/dive.h"
 #include "dive/slots.h"
 #include "shell/game_state.h"
-#include "story/message_frame.h"
+#include "shell/message_frame.h"
 
 namespace {
 
@@ -44,9 +45,7 @@ constexpr std::array<HintRow, 12> kHints{{
     {{"「おやびん！！！", "　お宝ですぜ！」", ""}, Subject::Slot, kSlotChest, -16, 192, true},
 }};
 
-constexpr int kControlsHint = 1;
 constexpr int kFirstHintLineY = 328;  // two pixels below the scenes' lines
-constexpr int kSharkHint = 8;
 
 const HintRow* RowFor(int hintNo) {
     if (hintNo < 0 || hintNo >= static_cast<int>(kHints.size())) return nullptr;
@@ -54,17 +53,6 @@ const HintRow* RowFor(int hintNo) {
 }
 
 }  // namespace
-
-std::optional<double> HeldSharkX(const GameState& s) {
-    if (s.HintNo == kSharkHint && s.Distance > 200 && s.Distance <= 210) {
-        return 2.0 * (200 - s.Distance);
-    }
-    return std::nullopt;
-}
-
-void TakeHintDown(GameState& s) {
-    if (s.HintNo != kControlsHint) s.HintNo = 0;
-}
 
 void DrawHint(const GameState& s, Canvas c) {
     DialogueLines lines{};

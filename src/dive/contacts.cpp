@@ -3,11 +3,11 @@
 #include "dive/dive.h"
 #include "dive/dive_steps.h"
 #include "dive/slots.h"
-#include "shell/game.h"
+#include "shell/game_state.h"
 
 namespace {
 
-// Explosion rings, recorded for the frame that follows, which paints them first.
+// Explosion rings, handed to the frame that follows, which paints them first.
 constexpr Colour kBombRingColour = Rgb(0, 255, 255);     // palette colour 11, light cyan
 constexpr Colour kTorpedoRingColour = Rgb(128, 0, 128);  // palette colour 5, magenta
 constexpr int kBombRingRadius = 32;
@@ -39,16 +39,16 @@ Point SpriteCentre(const GameState& s, int slot) { return At(s, slot, 16, 16); }
 
 void Ouch(GameState& s) { s.OuchPending = 1; }
 
-void BombRing(Game& g, int slot) {
-    const GameState& s = g.state;
-    g.rings.push_back(
+using Rings = std::vector<Ring>;
+
+void BombRing(const GameState& s, Rings& rings, int slot) {
+    rings.push_back(
         {RoundPixel(s.ObjX[slot]), RoundPixel(s.ObjY[slot]), kBombRingRadius, kBombRingColour});
 }
 
 // Centred on the torpedo's top-left corner, not its middle.
-void TorpedoRing(Game& g) {
-    const GameState& s = g.state;
-    g.rings.push_back({RoundPixel(s.ObjX[kSlotTorpedo]), RoundPixel(s.ObjY[kSlotTorpedo]),
+void TorpedoRing(const GameState& s, Rings& rings) {
+    rings.push_back({RoundPixel(s.ObjX[kSlotTorpedo]), RoundPixel(s.ObjY[kSlotTorpedo]),
                        kTorpedoRingRadius, kTorpedoRingColour});
 }
 
@@ -58,8 +58,7 @@ void PutTorpedoBack(GameState& s) {
     s.ObjY[kSlotTorpedo] = s.DiverY;
 }
 
-void Bombs(Game& g) {
-    GameState& s = g.state;
+void Bombs(GameState& s, Rings& rings) {
     for (int i = kSlotFirstBomb; i <= kSlotLastBomb; ++i) {
         const Point bomb = At(s, i, 0, 0);
         if (Within(bomb, DiverHead(s), 8) || Within(bomb, DiverLegs(s), 16, 8)) {
@@ -67,12 +66,12 @@ void Bombs(Game& g) {
             s.DiverSpeedY = 0;
             s.DiverPose = 5;
             s.Stamina -= 10;
-            BombRing(g, i);
+            BombRing(s, rings, i);
             s.ObjX[i] = kRemovedX;
             Ouch(s);
         }
         if (Within(At(s, i, 0, 0), TorpedoPoint(s), 16)) {
-            TorpedoRing(g);
+            TorpedoRing(s, rings);
             s.ObjX[i] = kRemovedX;
             PutTorpedoBack(s);
         }
@@ -111,11 +110,10 @@ const TorpedoTarget kTorpedoTargets[] = {
     {TorpedoMeetsCreature<kSlotJellyfish>, Remove<kSlotJellyfish>},
 };
 
-void TorpedoBlasts(Game& g) {
-    GameState& s = g.state;
+void TorpedoBlasts(GameState& s, Rings& rings) {
     for (const TorpedoTarget& t : kTorpedoTargets) {
         if (!t.hits(s)) continue;
-        TorpedoRing(g);
+        TorpedoRing(s, rings);
         t.blast(s);
         PutTorpedoBack(s);
     }
@@ -124,7 +122,7 @@ void TorpedoBlasts(Game& g) {
 // What the diver can touch, in the order they are tested, and what each does.
 struct DiverContact {
     bool (*touches)(const GameState&);
-    void (*effect)(Game&);
+    void (*effect)(GameState&, Rings&);
 };
 
 bool TouchesSubmarine(const GameState& s) {
@@ -141,10 +139,9 @@ bool TouchesKelp(const GameState& s) {
 
 const DiverContact kDiverContacts[] = {
     {[](const GameState& s) { return Within(TorpedoPoint(s), DiverCentre(s), 16); },
-     [](Game& g) {  // the blast heals as much as a fish and throws the diver up
-         GameState& s = g.state;
+     [](GameState& s, Rings& rings) {  // the blast heals as much as a fish and throws the diver up
          s.Stamina += 10;
-         TorpedoRing(g);
+         TorpedoRing(s, rings);
          s.ObjX[kSlotTorpedo] = kRemovedX;
          s.DiverSpeedX = s.DiverSpeedX / 2;
          s.DiverSpeedY = 20;
@@ -152,31 +149,27 @@ const DiverContact kDiverContacts[] = {
          Ouch(s);
      }},
     {TouchesSubmarine,
-     [](Game& g) {  // thrown forward and down; hurts every tick inside the box
-         GameState& s = g.state;
+     [](GameState& s, Rings&) {  // thrown forward and down; hurts every tick inside the box
          s.DiverSpeedX = 10;
          s.DiverSpeedY = -20;
          s.Stamina -= 10;
          Ouch(s);
      }},
     {[](const GameState& s) { return Within(SharkHead(s), DiverCentre(s), 16); },
-     [](Game& g) {  // the bite throws the diver out of reach
-         GameState& s = g.state;
+     [](GameState& s, Rings&) {  // the bite throws the diver out of reach
          s.Stamina -= 30;
          s.DiverSpeedX = 15;
          s.DiverPose = 5;
          Ouch(s);
      }},
     {[](const GameState& s) { return Within(SpriteCentre(s, kSlotFish), DiverCentre(s), 16); },
-     [](Game& g) {  // eaten
-         GameState& s = g.state;
+     [](GameState& s, Rings&) {  // eaten
          s.Stamina += 10;
          s.ObjX[kSlotFish] = kRemovedX;
          s.TastyTicks = 5;
      }},
     {[](const GameState& s) { return Within(SpriteCentre(s, kSlotOctopus), DiverCentre(s), 16); },
-     [](Game& g) {  // clings to the diver's head and rides along
-         GameState& s = g.state;
+     [](GameState& s, Rings&) {  // clings to the diver's head and rides along
          s.DiverSpeedX = s.DiverSpeedX / 2;
          s.DiverSpeedY = s.DiverSpeedY / 2;
          s.ObjX[kSlotOctopus] += 0.2 * s.DiverSpeedX;
@@ -185,8 +178,7 @@ const DiverContact kDiverContacts[] = {
          s.Oxygen -= 1;
      }},
     {[](const GameState& s) { return Within(At(s, kSlotCrab, 16, 8), DiverCentre(s), 16); },
-     [](Game& g) {  // the claws pinch every tick
-         GameState& s = g.state;
+     [](GameState& s, Rings&) {  // the claws pinch every tick
          s.Stamina -= 1;
          s.DiverPose = 5;
          Ouch(s);
@@ -194,8 +186,7 @@ const DiverContact kDiverContacts[] = {
     {[](const GameState& s) {
          return Within(SpriteCentre(s, kSlotJellyfish), DiverCentre(s), 16);
      },
-     [](Game& g) {  // the sting stops the diver dead
-         GameState& s = g.state;
+     [](GameState& s, Rings&) {  // the sting stops the diver dead
          s.DiverSpeedX = 0;
          s.DiverSpeedY = 0;
          s.Stamina -= 5;
@@ -203,8 +194,7 @@ const DiverContact kDiverContacts[] = {
          Ouch(s);
      }},
     {TouchesKelp,
-     [](Game& g) {  // tangled: both speeds quartered while inside the stalk
-         GameState& s = g.state;
+     [](GameState& s, Rings&) {  // tangled: both speeds quartered while inside the stalk
          s.DiverSpeedX = s.DiverSpeedX / 4;
          s.DiverSpeedY = s.DiverSpeedY / 4;
      }},
@@ -242,11 +232,11 @@ void BodyRules(GameState& s) {
 
 }  // namespace
 
-void CheckHits(Game& g) {
-    Bombs(g);
-    TorpedoBlasts(g);
+void CheckHits(GameState& s, std::vector<Ring>& rings) {
+    Bombs(s, rings);
+    TorpedoBlasts(s, rings);
     for (const DiverContact& c : kDiverContacts) {
-        if (c.touches(g.state)) c.effect(g);
+        if (c.touches(s)) c.effect(s, rings);
     }
-    BodyRules(g.state);
+    BodyRules(s);
 }

@@ -1,6 +1,7 @@
 #include "dive/dive_steps.h"
+#include "dive/latch.h"
 #include "dive/slots.h"
-#include "shell/game.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -37,47 +38,42 @@ void AdvanceSwimCycle(GameState& s) {
 }
 
 // What the latch holds turns into speed; a pending push is used once.
-void ApplyLatch(GameState& s) {
-    switch (s.KeyState) {
-    case 1:  // forward push
+void ApplyPush(GameState& s, Push push) {
+    switch (push) {
+    case Push::Forward:
         if (s.DiverSpeedX < kPushLimitX) s.DiverSpeedX += kPush;
         IdleSink(s);
         AdvanceSwimCycle(s);
         break;
-    case 2:  // rising push
+    case Push::Rise:
         if (s.DiverSpeedY < kPushLimitY) s.DiverSpeedY += kPush;
         ForwardDrag(s);
         AdvanceSwimCycle(s);
         break;
-    case 0:  // idle
+    case Push::Idle:
         ForwardDrag(s);
         IdleSink(s);
         if (s.Oxygen == 0) s.DiverPose = 6;
         break;
-    default:  // just released: both speeds coast
+    case Push::Coast:
         break;
     }
-    // The window after a release closes one tick at a time; 1, 2 and 3 become idle.
-    if (s.KeyState >= 4 && s.KeyState <= 9) s.KeyState -= 1;
-    else s.KeyState = 0;
 }
 
 }  // namespace
 
-void MoveDiver(Game& g) {
-    GameState& s = g.state;
-
+void MoveDiver(GameState& s) {
     // Uses last tick's speed, so the metre count trails the scroll by a tick.
-    g.ScrollCarry += s.DiverSpeedX;
-    if (g.ScrollCarry >= kMetre) {
+    s.ScrollCarry += s.DiverSpeedX;
+    if (s.ScrollCarry >= kMetre) {
         s.Distance += 1;
-        g.ScrollCarry -= kMetre;
+        s.ScrollCarry -= kMetre;
     }
 
-    g.WaveAngle += kWaveStep;
-    if (g.WaveAngle > kWaveWrap) g.WaveAngle = 0;
+    s.WaveAngle += kWaveStep;
+    if (s.WaveAngle > kWaveWrap) s.WaveAngle = 0;
 
-    ApplyLatch(s);
+    ApplyPush(s, TakePush(s));
 
     if (s.Stamina == 0 && s.TreasureState != 1) {
         s.DiverSpeedY = kExhaustedRise;

@@ -2,7 +2,8 @@
 
 #include "dive/dive_steps.h"
 #include "dive/slots.h"
-#include "shell/game.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -29,13 +30,12 @@ void Home(GameState& s, int slot, bool needsStamina) {
     if (awake && s.ObjY[slot] <= s.DiverY) s.ObjY[slot] += 1;
 }
 
-void MoveBombs(Game& g) {
-    GameState& s = g.state;
+void MoveBombs(GameState& s, Random& random) {
     for (int i = kSlotFirstBomb; i <= kSlotLastBomb; ++i) {
         if (s.Distance >= kBombsFrom) s.ObjX[i] -= s.DiverSpeedX;
         if (s.ObjX[i] <= 0) {  // the centre has reached the left edge
             s.ObjX[i] = kRightEdge;
-            s.ObjY[i] = std::floor(1 + g.random.Next() * 273);
+            s.ObjY[i] = std::floor(1 + random.Next() * 273);
         }
     }
 }
@@ -50,13 +50,12 @@ void MoveTorpedo(GameState& s) {
     Home(s, k, true);
 }
 
-void MoveSubmarine(Game& g) {
-    GameState& s = g.state;
+void MoveSubmarine(GameState& s, Random& random) {
     const int k = kSlotSubmarine;
     if (s.Distance >= kSubmarineFrom) s.ObjX[k] = s.ObjX[k] - 2 - s.DiverSpeedX;
     if (s.ObjX[k] <= -612) {  // the whole hull is 100 pixels past the left edge
         s.ObjX[k] = 600;      // comes back with its bow already in sight
-        s.ObjY[k] = std::floor(g.random.Next() * 50);
+        s.ObjY[k] = std::floor(random.Next() * 50);
     }
 }
 
@@ -72,27 +71,25 @@ void MoveShark(GameState& s) {
     }
 }
 
-void MoveFish(Game& g) {
-    GameState& s = g.state;
+void MoveFish(GameState& s, Random& random) {
     const int k = kSlotFish;
     if (s.Distance >= kFishFrom) s.ObjX[k] = s.ObjX[k] - s.DiverSpeedX - 2;
     if (s.ObjX[k] <= kOffLeft) {
         s.ObjX[k] = kRightEdge;
-        s.ObjY[k] = std::floor(150 + g.random.Next() * 92);
+        s.ObjY[k] = std::floor(150 + random.Next() * 92);
     }
 }
 
 // The octopus drifts after the diver at a third of his speed and keeps
 // homing in even on an exhausted diver.
-void MoveOctopus(Game& g) {
-    GameState& s = g.state;
+void MoveOctopus(GameState& s, Random& random) {
     const int k = kSlotOctopus;
     if (s.Distance >= kOctopusFrom) s.ObjX[k] = s.ObjX[k] - s.DiverSpeedX / 1.5;
     if (s.ObjY[k] <= 16) s.ObjY[k] = 16;
     Home(s, k, false);
     if (s.ObjX[k] <= kOffLeft) {
         s.ObjX[k] = kRightEdge;
-        s.ObjY[k] = std::floor(50 + g.random.Next() * 50);
+        s.ObjY[k] = std::floor(50 + random.Next() * 50);
     }
 }
 
@@ -110,23 +107,21 @@ void MoveCrab(GameState& s) {
 }
 
 // The jellyfish circles on the wave angle; before its distance it only bobs.
-void MoveJellyfish(Game& g) {
-    GameState& s = g.state;
+void MoveJellyfish(GameState& s, Random& random) {
     const int k = kSlotJellyfish;
     if (s.Distance >= kJellyfishFrom) {
-        s.ObjX[k] = s.ObjX[k] - s.DiverSpeedX + 4 * std::cos(g.WaveAngle);
+        s.ObjX[k] = s.ObjX[k] - s.DiverSpeedX + 4 * std::cos(s.WaveAngle);
     }
-    s.ObjY[k] = s.ObjY[k] + 4 * std::sin(g.WaveAngle);
+    s.ObjY[k] = s.ObjY[k] + 4 * std::sin(s.WaveAngle);
     if (s.ObjY[k] >= kSeaBedY) s.ObjY[k] = kSeaBedY;
     if (s.ObjY[k] <= 16) s.ObjY[k] = 16;
     if (s.ObjX[k] <= kOffLeft) {
         s.ObjX[k] = kRightEdge;
-        s.ObjY[k] = std::floor(g.random.Next() * 242);
+        s.ObjY[k] = std::floor(random.Next() * 242);
     }
 }
 
-void MoveKelp(Game& g) {
-    GameState& s = g.state;
+void MoveKelp(GameState& s, Random& random) {
     const int k = kSlotKelp;
     if (s.Distance >= kKelpFrom) s.ObjX[k] -= s.DiverSpeedX;
     if (s.ObjX[k] <= kOffLeft) {
@@ -134,7 +129,7 @@ void MoveKelp(Game& g) {
             s.ObjX[k] = kOffLeft;
         } else {
             s.ObjX[k] = kRightEdge;
-            s.ObjY[k] = std::floor(g.random.Next() * 6);  // middle cells of the new stalk
+            s.ObjY[k] = std::floor(random.Next() * 6);  // middle cells of the new stalk
         }
     }
 }
@@ -178,17 +173,16 @@ void ChooseHint(GameState& s) {
 
 }  // namespace
 
-void MoveObjects(Game& g) {
-    GameState& s = g.state;
-    MoveBombs(g);
+void MoveObjects(GameState& s, Random& random) {
+    MoveBombs(s, random);
     MoveTorpedo(s);
-    MoveSubmarine(g);
+    MoveSubmarine(s, random);
     MoveShark(s);
-    MoveFish(g);
-    MoveOctopus(g);
+    MoveFish(s, random);
+    MoveOctopus(s, random);
     MoveCrab(s);
-    MoveJellyfish(g);
-    MoveKelp(g);
+    MoveJellyfish(s, random);
+    MoveKelp(s, random);
     MoveChest(s);
     ChooseHint(s);
 }

@@ -2,20 +2,19 @@
 
 #include "dive/dive.h"
 #include "dive/slots.h"
-#include "shell/game.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
 
-void ScatterBombs(Game& g) {
-    GameState& s = g.state;
+void ScatterBombs(GameState& s, Random& random) {
     for (int slot = kSlotFirstBomb; slot <= kSlotLastBomb; ++slot) {
-        s.ObjX[slot] = std::floor(650 + g.random.Next() * 1300);
-        s.ObjY[slot] = std::floor(g.random.Next() * 273);
+        s.ObjX[slot] = std::floor(650 + random.Next() * 1300);
+        s.ObjY[slot] = std::floor(random.Next() * 273);
     }
 }
 
-void PlaceWorld(Game& g) {
-    GameState& s = g.state;
-    ScatterBombs(g);
-    auto r = [&g] { return g.random.Next(); };
+void PlaceWorld(GameState& s, Random& random) {
+    ScatterBombs(s, random);
+    auto r = [&random] { return random.Next(); };
     s.ObjX[13] = 750;  s.ObjY[13] = 150;
     s.ObjX[14] = 650;  s.ObjY[14] = std::floor(r() * 50);
     s.ObjX[15] = -64;  s.ObjY[15] = std::floor(100 + r() * 142);

@@ -3,12 +3,12 @@
 #include "closing/closing.h"
 #include "display/display.h"
 #include "dive/dive.h"
+#include "dive/latch.h"
 #include "dive/slots.h"
 #include "shell/game.h"
 #include "shell/opening.h"
 #include "shell/sound.h"
 #include "story/scene.h"
-#include "story/timeline.h"
 
 // The stages and what leads from one to the next:
 //
@@ -25,17 +25,22 @@ namespace flow {
 namespace {
 
 // How `off` looks in the stage entered: its background (which also clears
-// it), its text colour and, where the stage sets one, its font size.
+// it, with no picture behind), its text colour and its font size.
 struct Look {
     Colour back;
     Colour text;
-    double points = 0;  // 0: as the stage before left it
+    double points;
 };
 
+constexpr Look kSky{kCyan, kWhite, 18};      // the story scenes: white at the frame's own size
+constexpr Look kSea{kBlue, kWhite, 13.5};    // the dive
+constexpr Look kNight{kBlack, kWhite, 18};   // the game-over screen and the cast roll
+
 void Enter(Game& g, Stage next, const Look& look) {
+    g.off.SetBackPicture(g.pics.no);
     g.off.SetBackColour(look.back);
     g.off.SetTextColour(look.text);
-    if (look.points != 0) g.off.SetFontSize(look.points);
+    g.off.SetFontSize(look.points);
     g.SetStage(next);
 }
 
@@ -47,8 +52,10 @@ void EndTheProgram(Game& g) {
 
 // --- the stages, each entered here ---
 
+// The title goes straight onto the window; off is not shown meanwhile and
+// waits as the sky the intro begins on.
 void EnterOpening(Game& g) {
-    g.SetStage(Stage::Opening);
+    Enter(g, Stage::Opening, kSky);
     DrawOpeningPicture(g.canvas());
     g.host.Play(kTitleSound, PlayMode::Once);
 }
@@ -58,80 +65,42 @@ void EnterOpening(Game& g) {
 void NewGame(Game& g) {
     EnterOpening(g);
     ResetForNewGame(g.state);
-    PlaceWorld(g);
+    PlaceWorld(g.state, g.random);
     PlaceIntroActors(g.state);
-    // The intro draws on sky.
-    g.off.SetBackColour(kCyan);
 }
 
-// The intro plays on what the new game left in off.
 void EnterIntro(Game& g) {
-    g.SetStage(Stage::Story);
+    Enter(g, Stage::Story, kSky);
     g.host.Play(kIntroSound, PlayMode::Once);
 }
 
 // The diver takes over: the intro's actors give their slots back to the bombs.
 void EnterDive(Game& g) {
     GameState& s = g.state;
-    ScatterBombs(g);
+    ScatterBombs(s, g.random);
     s.ObjX[kSlotFirstBomb] = 662;  // bomb 1 scrolls in first
     s.DiverSpeedX = 0;
     s.DiverSpeedY = -10;           // the diver starts by sinking
-    Enter(g, Stage::Dive, {kBlue, kWhite, 13.5});
+    Enter(g, Stage::Dive, kSea);
 }
 
-struct Place {
-    double x, y;
-};
-
-// How a dive ends: where the next scene's actors stand and what plays under it.
-struct DiveEnd {
-    Place captain;
-    Place sidekick;
-    double boatX;
-    bool hooks;  // the ending fishes something up: the submarine first
-    Place hooked;
-    int sceneTick;  // the scene player adds 1 before its first frame
-    const char* music;
-};
-
-constexpr DiveEnd kRescue{{36, 300}, {110, 230}, 100, false, {0, 0}, kFailureStartTick,
-                          kFailureMusic};
-constexpr DiveEnd kTreasure{{0, 300}, {310, 230}, 100, true, {360, 300}, kEndingStartTick,
-                            kEndingMusic};
-
 // The failure scene or the ending, after the dive's last frame has been shown.
-void EnterSceneAfterDive(Game& g, const DiveEnd& end) {
-    GameState& s = g.state;
-    g.off.Clear();
-    s.ObjX[kCaptain] = end.captain.x;
-    s.ObjY[kCaptain] = end.captain.y;
-    s.ObjX[kSidekick] = end.sidekick.x;
-    s.ObjY[kSidekick] = end.sidekick.y;
-    s.ObjX[kBoat] = end.boatX;
-    if (end.hooks) {
-        s.ObjX[kCatch] = end.hooked.x;
-        s.ObjY[kCatch] = end.hooked.y;
-    }
-    s.SceneTick = end.sceneTick;
-    // The scenes draw on sky, in white at the frame's own size.
-    Enter(g, Stage::Story, {kCyan, kWhite, 18});
+void EnterSceneAfterDive(Game& g, const SceneStart& start) {
+    PlaceSceneStart(g.state, start);
+    Enter(g, Stage::Story, kSky);
     // The stop sound holds everything until it ends, the last dive frame
     // standing; that wait is the whole pause before the music.
     g.host.Play(kStopSound, PlayMode::Wait);
-    g.host.Play(end.music, PlayMode::Loop);
+    g.host.Play(start.music, PlayMode::Loop);
 }
 
-// The failure scene's music plays on; the text size stays the scenes' 18.
-void EnterGameOver(Game& g) { Enter(g, Stage::GameOver, {kBlack, kWhite}); }
+// The failure scene's music plays on.
+void EnterGameOver(Game& g) { Enter(g, Stage::GameOver, kNight); }
 
+// The house goes with the ending.
 void EnterCastRoll(Game& g) {
-    GameState& s = g.state;
-    g.off.SetBackPicture(g.pics.no);  // the house goes
-    s.SceneTick = 0;
-    s.ObjX[kCaptain] = 298;  // the cast roll's picture anchor
-    s.ObjY[kCaptain] = 200;
-    Enter(g, Stage::CastRoll, {kBlack, kWhite, 18});
+    PlaceCastRollAnchor(g.state);
+    Enter(g, Stage::CastRoll, kNight);
     g.host.Play(kCastRollMusic, PlayMode::Loop);
 }
 
@@ -143,7 +112,7 @@ bool AskQuitQuestion(Game& g) {
     return true;
 }
 
-// --- each stage's tick ---
+// --- each stage's tick: act, draw, hand over ---
 
 void OpeningTick(Game& g) {
     StepOpening(g.state);
@@ -152,7 +121,8 @@ void OpeningTick(Game& g) {
 }
 
 void StoryTick(Game& g) {
-    StepScene(g);
+    const SceneBeat beat = StepScene(g.state, g.random);
+    DrawScene(g.state, beat, g.canvas());
     const int tick = g.state.SceneTick;
     if (tick == kIntroLastTick) EnterDive(g);
     if (tick == kFailureLastTick) EnterGameOver(g);
@@ -160,18 +130,31 @@ void StoryTick(Game& g) {
 }
 
 void DiveTick(Game& g) {
-    StepDive(g);
-    CheckHits(g);
-    DiveFrame(g);
-    // Rescue first, treasure second; no frame meets both.
-    if (g.state.ShipApproach >= 320) EnterSceneAfterDive(g, kRescue);
-    if (g.state.TreasureState == 2) EnterSceneAfterDive(g, kTreasure);
+    GameState& s = g.state;
+    std::vector<Ring> rings;  // set off by this tick's contacts, painted by its frame alone
+    StepDive(s, g.random);
+    CheckHits(s, rings);
+    StartDiveFrame(s);
+    DrawDive(s, rings, g.canvas());
+    FinishDiveFrame(s);
+    switch (EndOfDive(s)) {
+    case DiveEnd::GoesOn: break;
+    case DiveEnd::Lost: EnterSceneAfterDive(g, kFailureStart); break;
+    case DiveEnd::Won: EnterSceneAfterDive(g, kEndingStart); break;
+    }
+    // On the window after the frame and its stop sound, if any: a frame of
+    // the scene would not cover it, and the hurt sound starts with the frame
+    // that shows its bubble.
     WriteQuitReminder(g.canvas());
-    PlayOuch(g);
+    if (TakeOuch(s)) g.host.Play(kOuchSound, PlayMode::Once);
 }
 
+void GameOverTick(Game& g) { DrawGameOver(g.canvas()); }
+
 void CastRollTick(Game& g) {
-    StepCastRoll(g);
+    StepCastRoll(g.state);
+    // Today is read every tick, so a roll across midnight shows the new day.
+    DrawCastRoll(g.state, g.host.Today(), g.canvas());
     if (g.state.SceneTick == kCastRollLastTick) EndTheProgram(g);
 }
 
@@ -202,18 +185,13 @@ void Tick(Game& g) {
     case Stage::Story: StoryTick(g); break;
     case Stage::CastRoll: CastRollTick(g); break;
     case Stage::Opening: OpeningTick(g); break;
-    case Stage::GameOver: DrawGameOver(g.canvas()); break;
+    case Stage::GameOver: GameOverTick(g); break;
     }
 }
 
 void KeyDown(Game& g, int keyCode) {
     if (g.Ended()) return;
-    GameState& s = g.state;
-    // The input latch takes a press only in the window after a release.
-    if (s.KeyState >= 4 && s.KeyState <= 9) {
-        if (keyCode == kKeySpace) s.KeyState = 1;
-        if (keyCode == kKeyReturn) s.KeyState = 2;
-    }
+    LatchKeyDown(g.state, keyCode);
     if (g.stage() == Stage::GameOver && keyCode == kKeyReturn) NewGame(g);
     // After No the skips still apply, Escape's own included.
     if (keyCode == kKeyEscape && AskQuitQuestion(g)) return;
@@ -222,7 +200,7 @@ void KeyDown(Game& g, int keyCode) {
 
 void KeyUp(Game& g) {
     if (g.Ended()) return;
-    g.state.KeyState = 9;
+    LatchKeyUp(g.state);
 }
 
 void MouseDown(Game& g) {

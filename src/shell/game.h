@@ -35,13 +35,6 @@ enum class Stage {
 enum Timer { Timer1 = 1, Timer2, Timer3, Timer4, Timer5 };
 constexpr int kTickMs = 20;
 
-// An explosion ring a contact set off: a circle outlined in `outline` and
-// filled with off's fill colour, red.
-struct Ring {
-    int x, y, radius;
-    Colour outline;
-};
-
 // One running game: its state, its pictures, its running stage and the
 // window's content. The platform hands it events through flow/; the game
 // answers by changing its state and calling the host.
@@ -53,12 +46,6 @@ public:
 
     Host& host;
     GameState state;
-    // StepDive's own values: they outlive a game and a new game keeps them.
-    double WaveAngle = 0;
-    double ScrollCarry = 0;
-    // The rings this dive tick's contacts set off, in order; its frame
-    // paints them beneath everything, then lets them go.
-    std::vector<Ring> rings;
     Random random;
     Pictures pics;
     TextCache text;

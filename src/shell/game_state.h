@@ -28,6 +28,9 @@ struct GameState {
     int KeyState = 0;       // input latch: 0 idle, 1 forward push, 2 rising push, 9..3 countdown
     int OuchPending = 0;    // 1: the ouch bubble shows and the hurt sound is due
     int TastyTicks = 0;     // frames left for the tasty bubble
+    // The dive's swell and its fraction of a metre: a new game keeps both.
+    double WaveAngle = 0;   // radians, +0.1 a dive tick; steers the jellyfish
+    double ScrollCarry = 0; // pixels scrolled towards the next metre
 };
 
 // A new game's start values of every scalar and of the background strips;

@@ -105,11 +105,10 @@ const std::vector<SceneRow>& EndingTimeline() {
          .lines = {"ポーク＆田吾作", "（歌）", "「おいらは～、海賊～、その実態は～、",
                    "　田舎の～、第一次産業者～。」"},
          .focus = kCaptain},
-        // Home: the house replaces the sky for the rest of the scene.
+        // Home: the house replaces the sky for the rest of the scene (the scene player's rule).
         {.first = 1031, .last = 1031,
          .moves = {SetX(kCatch, 456), SetY(kCatch, 184), SetX(kCaptain, 424), SetY(kCaptain, 184),
-                   SetX(kSidekick, 520), SetY(kSidekick, 184)},
-         .backdrop = true},
+                   SetX(kSidekick, 520), SetY(kSidekick, 184)}},
         {.first = 1032, .last = 1060,
          .paints = kAtHome,
          .lines = {"田吾作", "「親びん、親びん。", "　早く開けましょうや。」", ""},

@@ -1,7 +1,8 @@
 #include <algorithm>
 
-#include "shell/game.h"
-#include "story/message_frame.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+#include "shell/message_frame.h"
 #include "story/scene.h"
 #include "story/scene_paint.h"
 #include "story/swell.h"
@@ -9,14 +10,8 @@
 
 namespace {
 
-// What a scene tick's drawing needs beyond the state: the row played, if
-// any, and the swell drawn for it.
-struct SceneBeat {
-    const SceneRow* row;
-    int swell;
-};
-
-// Up to this tick the boat and the sea are drawn; after it the scene is at home.
+// Up to this tick the boat and the sea are drawn; from it on the house
+// stands behind the scene, the sea's last frame drawn over it.
 constexpr int kLastSeaTick = 1031;
 
 constexpr int kFirstDialogueY = 326;
@@ -33,12 +28,11 @@ void DrawSceneInset(const GameState& s, Canvas c, int slot) {
     CopyInset(c, x, s.ObjY[slot] - 30);
 }
 
-// What one scene tick changes: the counter, the swell (the tick's one
-// random draw), the row's moves and, while at sea, the waves.
-SceneBeat ActScene(Game& g) {
-    GameState& s = g.state;
+}  // namespace
+
+SceneBeat StepScene(GameState& s, Random& random) {
     s.SceneTick += 1;
-    const int swell = SwellFrom(g.random.Next());
+    const int swell = SwellFrom(random.Next());
     const SceneRow* row = FindSceneRow(s.SceneTick);
     if (row) {
         for (const Move& m : row->moves) ApplyMove(s, m);
@@ -51,13 +45,10 @@ void DrawScene(const GameState& s, const SceneBeat& beat, Canvas c) {
     DialogueLines lines{};
     int focus = kNoInset;
 
+    const bool home = s.SceneTick >= kLastSeaTick;
+    c.off.SetBackPicture(home ? c.pics.en.picture : c.pics.no);
     c.off.Clear();
     if (const SceneRow* row = beat.row) {
-        if (row->backdrop) {
-            // The house shows from this very frame, under the sea still drawn over it.
-            c.off.SetBackPicture(c.pics.en.picture);
-            c.off.Clear();
-        }
         for (const Paint& p : row->paints) PaintStep(s, c, p, beat.swell);
         for (int n = 0; n < 4; ++n) lines[n] = row->lines[n];
         focus = row->focus;
@@ -70,11 +61,17 @@ void DrawScene(const GameState& s, const SceneBeat& beat, Canvas c) {
     c.screen.Present();
 }
 
-}  // namespace
-
-void StepScene(Game& g) {
-    const SceneBeat beat = ActScene(g);
-    DrawScene(g.state, beat, g.canvas());
+void PlaceSceneStart(GameState& s, const SceneStart& start) {
+    s.ObjX[kCaptain] = start.captain.x;
+    s.ObjY[kCaptain] = start.captain.y;
+    s.ObjX[kSidekick] = start.sidekick.x;
+    s.ObjY[kSidekick] = start.sidekick.y;
+    s.ObjX[kBoat] = start.boatX;
+    if (start.hooks) {
+        s.ObjX[kCatch] = start.hooked.x;
+        s.ObjY[kCatch] = start.hooked.y;
+    }
+    s.SceneTick = start.sceneTick;
 }
 
 const SceneRow* FindSceneRow(int sceneTick) {

@@ -72,7 +72,6 @@ constexpr Paint kOpenChest{Paint::OpenChest, kCatch};
 struct SceneRow {
     int first, last;  // as written; the first row holding a tick wins
     std::vector<Move> moves{};
-    bool backdrop = false;  // gives off the house picture en
     std::vector<Paint> paints{};
     std::array<const char*, 4> lines{"", "", "", ""};  // speaker, then up to three lines
     int focus = kNoInset;                              // slot framed by the inset

@@ -5,9 +5,8 @@ Plays many short random sessions (key presses and releases, clicks, resizes
 from 1 x 1 to 4000 x 4000, close requests answered Yes and No, restarts,
 stage switches, variables set within the runner's limits) and reads `state`
 after every step. Fails on any report on standard error (a sanitizer's
-above all), a non-zero exit, or a broken invariant: exactly one stage timer
-runs until the game has ended, stamina and oxygen stay within 0..254, and
-every number is finite.
+above all), a non-zero exit, or a broken invariant: until the game has
+ended, stamina and oxygen stay within 0..254, and every number is finite.
 
     tools/soak/soak.py --replay build-asan/zelpha-replay --ticks 300000 --seed 7
 
@@ -97,8 +96,6 @@ def broken_invariant(state):
         return "a number is not finite"
     if state["ended"]:
         return None
-    if len(state["timers"]) != 1:
-        return f"timers running: {state['timers']}"
     for field in ("Stamina", "Oxygen"):
         if not 0 <= state[field] <= 254:
             return f"{field} is {state[field]}"

@@ -43,8 +43,8 @@ const std::vector<StateField>& StateFields() {
         {"KeyState", &GameState::KeyState, kCountLimit},
         {"OuchPending", &GameState::OuchPending, kCountLimit},
         {"TastyTicks", &GameState::TastyTicks, kCountLimit},
-        {"WaveAngle", &Game::WaveAngle, kCountLimit},
-        {"ScrollCarry", &Game::ScrollCarry, kCountLimit},
+        {"WaveAngle", &GameState::WaveAngle, kCountLimit},
+        {"ScrollCarry", &GameState::ScrollCarry, kCountLimit},
     };
     return fields;
 }
@@ -66,18 +66,11 @@ std::string StateJson(const Game& g) {
                               [&](double GameState::*m) { return Real(g.state.*m); },
                               [&](std::array<double, 21> GameState::*m) { return array(g.state.*m); },
                               [&](std::array<double, 4> GameState::*m) { return array(g.state.*m); },
-                              [&](double Game::*m) { return Real(g.*m); },
                           },
                           f.member);
         out += ",";
     }
     out += "\"timer\":" + std::to_string(g.RunningTimer());
-    out += ",\"timers\":[";
-    for (int t = Timer1, listed = 0; t <= Timer5; ++t) {
-        if (!g.Runs(static_cast<Timer>(t))) continue;
-        out += (listed++ ? "," : "") + std::to_string(t);
-    }
-    out += "]";
     out += ",\"ticks\":" + std::to_string(g.ticks);
     out += ",\"questions\":" + std::to_string(g.questions);
     out += std::string(",\"ended\":") + (g.Ended() ? "true" : "false") + "}";
@@ -112,7 +105,6 @@ std::string SetField(Game& g, const std::string& name, long index, bool indexed,
                               [&](double GameState::*m) { return setScalar(g.state.*m); },
                               [&](std::array<double, 21> GameState::*m) { return setArray(g.state.*m); },
                               [&](std::array<double, 4> GameState::*m) { return setArray(g.state.*m); },
-                              [&](double Game::*m) { return setScalar(g.*m); },
                           },
                           f.member);
     }

@@ -6,12 +6,12 @@
 
 #include "shell/game.h"
 
-// Every field of GameState by its own name, plus StepDive's two values,
-// so the runner can print and overwrite them.
+// Every field of GameState by its own name, so the runner can print and
+// overwrite them.
 struct StateField {
     using Member = std::variant<int GameState::*, double GameState::*,
                                 std::array<double, 21> GameState::*,
-                                std::array<double, 4> GameState::*, double Game::*>;
+                                std::array<double, 4> GameState::*>;
     const char* name;
     Member member;
     // `set` takes values within +-limit: far beyond anything a game reaches,
@@ -25,8 +25,8 @@ constexpr double kCountLimit = 1000000;    // counters, the wave angle and the s
 
 const std::vector<StateField>& StateFields();
 
-// One line of JSON: every field, WaveAngle, ScrollCarry, the running timer
-// ("timer", 0 for none), every running timer ("timers") and the runner's counters.
+// One line of JSON: every field, the running stage's timer ("timer", 0 for
+// none) and the runner's counters.
 std::string StateJson(const Game& g);
 
 // Overwrites NAME or NAME[I] with a value within its limit; returns an

@@ -1,4 +1,4 @@
-#include "story/message_frame.h"
+#include "shell/message_frame.h"
 
 #include <string>
 
