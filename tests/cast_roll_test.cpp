@@ -8,14 +8,6 @@ using namespace scene_test;
 
 namespace {
 
-// The cast roll as a won game reaches it: through the whole ending scene.
-void StartCastRoll(test::Run& run) {
-    StartEnding(run);
-    Ticks(run, 1180 - 501);
-    ASSERT_EQ(run.game().RunningTimer(), Timer3);
-    ASSERT_EQ(run.state().SceneTick, 0);
-}
-
 bool AllBlack(const Picture& f) {
     for (int y = 0; y < 450; ++y)
         for (int x = 0; x < 650; ++x)
@@ -90,22 +82,19 @@ TEST(CastRoll, ThanksShowTheDateOfEachTick) {
     EXPECT_TRUE(SameRect(next, 0, 130, first, 0, 130, 650, 320));
 }
 
-TEST(CastRoll, Tick720EndsTheProgramWithTheStopSound) {
+// Its music plays on, nothing skips it, its last frame is black, and no tick
+// counts after the end (the hand-over itself is in flow_test.cpp).
+TEST(CastRoll, RunsItsWholeLengthAndNothingAfter) {
     test::Run run;
     StartCastRoll(run);
     const std::size_t sounds = run.host().sounds.size();
     Ticks(run, 719);
-    EXPECT_FALSE(run.game().Ended());
-    EXPECT_EQ(run.host().sounds.size(), sounds);  // the roll's music plays on
-    run.Do("down space\nclick\n");                 // nothing skips the roll
+    EXPECT_EQ(run.host().sounds.size(), sounds);
+    run.Do("down space\nclick\n");
     EXPECT_EQ(run.state().SceneTick, 719);
     Ticks(run, 1);
-    EXPECT_TRUE(run.game().Ended());
-    EXPECT_EQ(run.state().SceneTick, 720);
+    ASSERT_TRUE(run.game().Ended());
     EXPECT_TRUE(AllBlack(run.game().off.pic));
-    ASSERT_EQ(run.host().sounds.size(), sounds + 1);
-    EXPECT_EQ(run.host().sounds.back().name, "\\Z_stop.wav");
-    EXPECT_EQ(run.host().sounds.back().mode, PlayMode::Once);
     Ticks(run, 5);
     EXPECT_EQ(run.state().SceneTick, 720);
 }

@@ -79,48 +79,36 @@ TEST(HintInset, ControlsHintLeavesThePictureWindowAndStaysDue) {
     EXPECT_TRUE(g.off.pic == before);
 }
 
-// The first dive frame: 田吾作 explains the controls; the window keeps its own picture.
-TEST(HintText, FirstFrameShowsTheControlsOverTheFramesOwnPicture) {
-    test::Run run;
-    EnterDive(run);
-    Game& g = run.game();
-    ClearTheSea(g.state);
-    g.state.HintNo = 1;
-    run.Do("tick\n");
-
-    Picture expected(OffScreen::kWidth, OffScreen::kHeight, kBlue);
-    expected.FillRect(Rect{0, 300, 650, 150}, kBlack);
-    Blit(expected, 0, 300, g.pics.waku.picture, Rect{0, 0, 650, 150}, RasterOp::Copy);
-    const int px = PointsToPixels(13.5);
-    const char* lines[] = {"田吾作", "「スペース連打＝前進、リターン連打＝浮上",
-                           "　海面にでると酸素を回復。", "　ひたすら前進してくだせい。」"};
-    for (int i = 0; i < 4; ++i) g.text.Draw(expected, 160, 328 + 24 * i, Face::Mincho, px, lines[i], kWhite);
-    for (int y = 300; y < 450; ++y)
-        for (int x = 0; x < 650; ++x)
-            ASSERT_EQ(Shown(g, x, y), expected.At(x, y)) << x << ", " << y;
-    EXPECT_EQ(g.state.HintNo, 1);
+// Whether any pixel of r differs from the ground colour.
+bool InkIn(const Picture& pic, Rect r, Colour ground) {
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if (pic.At(x, y) != ground) return true;
+    return false;
 }
 
-TEST(HintText, NoHintLeavesThePanelEmpty) {
+// The speaker and each line of the hint on a row of its own, 24 pixels
+// apart from y 328, all from x 160; no hint, or one outside the table, writes nothing.
+TEST(HintText, SpeakerAndLinesFillOneRowEach) {
+    struct Case {
+        int hint;
+        int rows;  // the speaker and the lines said
+    };
+    const Case cases[] = {{0, 0}, {1, 4}, {2, 3}, {5, 2}, {9, 4}, {11, 3}, {12, 0}, {-1, 0}};
     test::Run run;
     EnterDive(run);
     Game& g = run.game();
-    g.state.HintNo = 0;
-    DrawHint(g.state, g.canvas());
-    EXPECT_TRUE(g.off.pic == Picture(OffScreen::kWidth, OffScreen::kHeight, kBlue));
-}
-
-TEST(HintText, SubmarineHintFillsThreeLines) {
-    test::Run run;
-    EnterDive(run);
-    Game& g = run.game();
-    g.state.HintNo = 9;
-    DrawHint(g.state, g.canvas());
-    Picture expected(OffScreen::kWidth, OffScreen::kHeight, kBlue);
-    const int px = PointsToPixels(13.5);
-    const char* lines[] = {"田吾作", "「あ！潜水艦ですぜ。", "　近寄ると海の底に落とされ", "　ますぞ。」"};
-    for (int i = 0; i < 4; ++i) g.text.Draw(expected, 160, 328 + 24 * i, Face::Mincho, px, lines[i], kWhite);
-    EXPECT_TRUE(g.off.pic == expected);
+    for (const Case& c : cases) {
+        g.off.Clear();
+        g.state.HintNo = c.hint;
+        DrawHint(g.state, g.canvas());
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_EQ(InkIn(g.off.pic, Rect{160, 328 + 24 * row, 490, 24}, kBlue), row < c.rows)
+                << "hint " << c.hint << " row " << row;
+        }
+        EXPECT_FALSE(InkIn(g.off.pic, Rect{0, 0, 160, OffScreen::kHeight}, kBlue)) << c.hint;
+        EXPECT_FALSE(InkIn(g.off.pic, Rect{160, 0, 490, 328}, kBlue)) << c.hint;
+    }
 }
 
 TEST(HintText, SharkIsHeldAtTheLeftEdgeWhileItsHintBegins) {

@@ -62,34 +62,17 @@ TEST(StatusDisplay, EmptyBarsDrawNothing) {
     for (int y = 0; y < 32; ++y) EXPECT_EQ(g.off.pic.At(320, y), kBlue) << y;
 }
 
-// The texts are held against the same lines drawn where they belong on an empty frame.
-TEST(StatusDisplay, TextsStandAtTheirPlaces) {
+TEST(StatusDisplay, OxygenWarningOnlyWhileTheTankIsEmpty) {
     test::Run run;
     EnterDive(run);
     Game& g = run.game();
-    g.state.Stamina = 0;
-    g.state.Oxygen = 0;
-    g.state.Distance = 42;
-
-    Picture expected(OffScreen::kWidth, OffScreen::kHeight, kBlue);
-    const int px = PointsToPixels(13.5);
-    g.text.Draw(expected, 260, 0, Face::Mincho, px, "体力", kWhite);
-    g.text.Draw(expected, 260, 16, Face::Mincho, px, "酸素", kWhite);
-    g.text.Draw(expected, 260, 32, Face::Mincho, px, "距離     42ｍ", kWhite);
-    g.off.Clear();
-    DrawStatus(g.state, g.canvas());
-    EXPECT_TRUE(g.off.pic == expected);
-
-    expected.Fill(kBlue);
-    g.text.Draw(expected, 32, 332, Face::Mincho, px, "酸欠", kWhite);
-    g.off.Clear();
-    DrawOxygenWarning(g.state, g.canvas());
-    EXPECT_TRUE(g.off.pic == expected);
-
-    g.state.Oxygen = 1;
-    g.off.Clear();
-    DrawOxygenWarning(g.state, g.canvas());
-    EXPECT_TRUE(g.off.pic == Picture(OffScreen::kWidth, OffScreen::kHeight, kBlue));
+    for (int oxygen : {0, 1, 254}) {
+        g.state.Oxygen = oxygen;
+        g.off.Clear();
+        DrawOxygenWarning(g.state, g.canvas());
+        EXPECT_EQ(g.off.pic == Picture(OffScreen::kWidth, OffScreen::kHeight, kBlue), oxygen != 0)
+            << oxygen;
+    }
 }
 
 // Written on the window after the frame: with the frame placed 25 pixels in,

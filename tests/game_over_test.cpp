@@ -6,12 +6,6 @@ using namespace scene_test;
 
 namespace {
 
-void StartGameOver(test::Run& run) {
-    StartFailure(run);
-    Ticks(run, 410 - 261);
-    ASSERT_EQ(run.game().RunningTimer(), Timer5);
-}
-
 // Rows of the frame that hold any pixel of colour c.
 std::pair<int, int> RowsWith(const Picture& f, Colour c) {
     int top = -1, bottom = -1;

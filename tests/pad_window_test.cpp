@@ -11,6 +11,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "support.h"
 #include "virtual_pad.h"
+#include "question_shot.h"
 #include "window_support.h"
 
 namespace {
@@ -35,20 +36,6 @@ private:
     const char* name_;
     std::optional<std::string> old_;
 };
-
-// The question box exactly as drawn with this focus, over whatever the
-// window shows behind it.
-bool ShowsQuestion(const GameWindow& w, DialogButton focus) {
-    static TextCache text(test::Fonts());
-    QuitDialog dialog;
-    dialog.Layout(650, 480);
-    if (focus == DialogButton::No) dialog.Press(DialogKey::Right);
-    const std::optional<Picture> shot = w.Shot();
-    if (!shot || shot->Width() != 650 || shot->Height() != 480) return false;
-    Picture redrawn = *shot;
-    dialog.Draw(redrawn, text);
-    return redrawn == *shot;
-}
 
 TEST(PadWindow, StartAsksTheQuestionAndThePadAnswersIt) {
     if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";

@@ -136,10 +136,7 @@ TEST(Replay, SetsFieldsAndReadsThemBackExactly) {
 TEST(Replay, MalformedPictureStopsTheStartNamingTheFile) {
     // A copy of the runner beside its own assets folder, with one broken sheet.
     const fs::path dir = fs::temp_directory_path() / ("zelpha-assets-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy(ZELPHA_BINARY_DIR "/assets", dir / "assets");
-    fs::copy_file(kReplay, dir / "zelpha-replay");
+    test::CopyBesideAssets(kReplay, dir);
 
     Picture crab = LoadPng(dir / "assets" / "kaisan2.png");
     crab.Set(3, 40, Rgb(128, 128, 128));  // a grey pixel in the mask row
@@ -190,10 +187,7 @@ TEST(Replay, EveryFailedReadOrWriteIsOneErrorLine) {
 
 TEST(Replay, HostilePicturesStopTheStartInOneLine) {
     const fs::path dir = fs::temp_directory_path() / ("zelpha-hostile-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy(ZELPHA_BINARY_DIR "/assets", dir / "assets");
-    fs::copy_file(kReplay, dir / "zelpha-replay");
+    test::CopyBesideAssets(kReplay, dir);
     const fs::path hune = dir / "assets" / "hune.png";
     std::string original;
     {

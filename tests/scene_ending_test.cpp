@@ -42,7 +42,7 @@ TEST(EndingScene, ActorsReachEachStretchsEnd) {
 TEST(EndingScene, ChestRidesAThirdOfTheSwellWhileTheyLiftIt) {
     BlockRun run;
     StartEnding(run);
-    Ticks(run, 1090 - 501);
+    PlayTo(run, 1090);
     for (int tick = 1091; tick <= 1120; ++tick) {
         SCOPED_TRACE("tick " + std::to_string(tick));
         const int swell = NextSwell(run.game());
@@ -88,7 +88,7 @@ TEST(EndingScene, LineEndsInsideTheLiftedChest) {
 TEST(EndingScene, HouseShowsFromTick1031) {
     test::Run run;
     StartEnding(run);
-    Ticks(run, 1030 - 501);
+    PlayTo(run, 1030);
     const Picture& house = run.game().pics.en.picture;
     EXPECT_FALSE(SameRect(run.game().off.pic, 0, 0, house, 0, 0, 650, 150));
     Ticks(run, 1);
@@ -99,32 +99,3 @@ TEST(EndingScene, HouseShowsFromTick1031) {
     EXPECT_TRUE(SameRect(run.game().off.pic, 0, 240, house, 0, 240, 650, 60));
 }
 
-TEST(EndingScene, Tick1180HandsOverToTheCastRoll) {
-    test::Run run;
-    StartEnding(run);
-    const std::size_t sounds = run.host().sounds.size();
-    Ticks(run, 1179 - 501);
-    EXPECT_EQ(run.host().sounds.size(), sounds);
-    Ticks(run, 1);
-
-    Game& g = run.game();
-    const GameState& s = run.state();
-    EXPECT_EQ(s.SceneTick, 0);
-    EXPECT_EQ(s.ObjX[1], 298);
-    EXPECT_EQ(s.ObjY[1], 200);
-    EXPECT_EQ(s.ObjX[2], 520);  // the others stay where the house left them
-    EXPECT_EQ(g.RunningTimer(), Timer3);
-    EXPECT_FALSE(g.off.HasBackPicture());
-    EXPECT_EQ(g.off.BackColour(), kBlack);
-    EXPECT_EQ(g.off.TextColour(), kWhite);
-    EXPECT_EQ(g.off.FontSize(), 18);
-    // The scene's last frame, the house, was shown before the hand-over.
-    EXPECT_EQ(Shown(g, 10, 10), g.pics.en.picture.At(10, 10));
-    ASSERT_EQ(run.host().sounds.size(), sounds + 1);
-    EXPECT_EQ(run.host().sounds.back().name, "\\Z_endin.wav");
-    EXPECT_EQ(run.host().sounds.back().mode, PlayMode::Loop);
-    // The house is gone: a cleared frame is black all over.
-    g.off.Clear();
-    EXPECT_EQ(g.off.pic.At(10, 10), kBlack);
-    EXPECT_EQ(g.off.pic.At(600, 290), kBlack);
-}

@@ -36,20 +36,3 @@ TEST(FailureScene, KeysAndClicksDoNotShortenIt) {
     EXPECT_EQ(run.state().SceneTick, 282);
 }
 
-TEST(FailureScene, Tick410HandsOverToTheGameOverScreen) {
-    test::Run run;
-    StartFailure(run);
-    const std::size_t sounds = run.host().sounds.size();
-    Ticks(run, 148);
-    Ticks(run, 1);
-    Game& g = run.game();
-    EXPECT_EQ(run.state().SceneTick, 410);
-    EXPECT_EQ(g.RunningTimer(), Timer5);
-    EXPECT_FALSE(g.Runs(Timer2));
-    EXPECT_EQ(g.off.BackColour(), kBlack);
-    EXPECT_EQ(g.off.TextColour(), kWhite);
-    EXPECT_EQ(g.off.pic.At(100, 100), kBlack);  // cleared by the new background
-    // The scene's last frame was shown before the hand-over blacked off.
-    EXPECT_EQ(Shown(g, 300, 440), g.pics.waku.picture.At(300, 140));
-    EXPECT_EQ(run.host().sounds.size(), sounds);  // the dive's music plays on
-}

@@ -31,6 +31,27 @@ void StartEnding(Run& run) {
 template <class Run>
 void Ticks(Run& run, int n) { run.Do("tick " + std::to_string(n) + "\n"); }
 
+// Plays the running scene on until SceneTick reaches `tick`.
+template <class Run>
+void PlayTo(Run& run, int tick) { Ticks(run, tick - run.state().SceneTick); }
+
+// The game-over screen as a lost game reaches it: through the whole failure scene.
+template <class Run>
+void StartGameOver(Run& run) {
+    StartFailure(run);
+    PlayTo(run, 410);
+    ASSERT_EQ(run.game().RunningTimer(), Timer5);
+}
+
+// The cast roll as a won game reaches it: through the whole ending scene.
+template <class Run>
+void StartCastRoll(Run& run) {
+    StartEnding(run);
+    PlayTo(run, 1180);
+    ASSERT_EQ(run.game().RunningTimer(), Timer3);
+    ASSERT_EQ(run.state().SceneTick, 0);
+}
+
 // The swell the next scene tick will draw.
 inline int NextSwell(Game& g) {
     Random copy = g.random;

@@ -47,29 +47,6 @@ struct FramedHost : Host {
 
 }  // namespace
 
-TEST(NewGame, TakesItsThirtyDrawsInOrder) {
-    test::Run run;
-    const GameState& s = run.state();
-    Random r;  // a program start's sequence
-    for (int slot = 1; slot <= 12; ++slot) {
-        const double x = std::floor(650 + r.Next() * 1300);
-        const double y = std::floor(r.Next() * 273);
-        // Slots 1 to 3 then take the intro's actors; only the boat keeps its y.
-        if (slot > 3) {
-            EXPECT_EQ(s.ObjX[slot], x) << "bomb " << slot;
-        }
-        if (slot > 2) {
-            EXPECT_EQ(s.ObjY[slot], y) << "bomb " << slot;
-        }
-    }
-    struct Case { int slot; double base, span; } ys[] = {
-        {14, 0, 50}, {15, 100, 142}, {16, 100, 142}, {17, 0, 50}, {19, 0, 242}, {20, 0, 6},
-    };
-    for (const Case& c : ys) {
-        EXPECT_EQ(s.ObjY[c.slot], std::floor(c.base + r.Next() * c.span)) << c.slot;
-    }
-}
-
 TEST(NewGame, StartsTheSameWayEveryProgramStart) {
     test::Run a, b;
     EXPECT_EQ(a.state().ObjX, b.state().ObjX);

@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixtures: a game run by the headless host with the real fonts and
 // the real pictures from the build tree's assets folder.
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -42,5 +43,18 @@ struct Run {
         if (status != 0) throw std::runtime_error(err.str());
     }
 };
+
+// A copy of a built program in `dir`, made anew, with the game's assets
+// beside it as an installed game finds them; returns the copy's path.
+inline std::filesystem::path CopyBesideAssets(const std::filesystem::path& program,
+                                              const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(ZELPHA_BINARY_DIR "/assets", dir / "assets", fs::copy_options::recursive);
+    const fs::path copy = dir / program.filename();
+    fs::copy_file(program, copy);
+    return copy;
+}
 
 }  // namespace test

@@ -4,6 +4,7 @@
 
 #include "platform/dialog/quit_dialog.h"
 #include "support.h"
+#include "question_shot.h"
 #include "window_support.h"
 
 namespace {
@@ -166,15 +167,11 @@ TEST_F(ScaledGame, EachGamePixelIsATwoByTwoBlockQuestionIncluded) {
         << "no screenshot was an intro frame of the runner scaled 2 x 2";
 
     // The question in game pixels too, and a click on No where it shows.
-    static TextCache text(test::Fonts());
     QuitDialog dialog;
     dialog.Layout(650, 480);
     auto asking = [&] {
         const std::optional<Picture> shown = Shown(2);
-        if (!shown || shown->Width() != 650 || shown->Height() != 480) return false;
-        Picture redrawn = *shown;
-        dialog.Draw(redrawn, text);
-        return redrawn == *shown;
+        return shown && ShowsQuestion(*shown);
     };
     ASSERT_TRUE(window().Key("Escape"));
     ASSERT_TRUE(PollUntil(asking, kPatience)) << "no question, 2 x 2, after Escape";

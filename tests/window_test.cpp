@@ -11,6 +11,7 @@
 #include "platform/dialog/quit_dialog.h"
 #include "platform/sdl/sdl_host.h"
 #include "support.h"
+#include "question_shot.h"
 #include "window_support.h"
 #include "x_client.h"
 
@@ -49,28 +50,6 @@ Picture OpeningFrame() {
     Blit(frame, 650 / 2 - 160, 480 / 2 - 120, title, Rect{0, 0, title.Width(), title.Height()},
          RasterOp::Copy);
     return frame;
-}
-
-// The question box with its text, exactly where it belongs: drawing it again
-// over the screenshot changes nothing.
-bool ShowsQuestion(const Picture& shot) {
-    static TextCache text(test::Fonts());
-    QuitDialog dialog;
-    dialog.Layout(650, 480);
-    if (shot.Width() != 650 || shot.Height() != 480) return false;
-    Picture redrawn = shot;
-    dialog.Draw(redrawn, text);
-    if (!(redrawn == shot)) return false;
-    // and the message is not blank
-    const Rect m = dialog.MessageRect();
-    int ink = 0;
-    for (int y = m.y; y < m.y + m.h; ++y)
-        for (int x = m.x; x < m.x + m.w; ++x) ink += shot.At(x, y) != QuitDialog::kFace;
-    return ink > 40;
-}
-bool ShowsQuestion(const GameWindow& w) {
-    const std::optional<Picture> shot = w.Shot();
-    return shot && ShowsQuestion(*shot);
 }
 
 // The game started under a private Xvfb, from a folder of its own (it needs
@@ -537,9 +516,7 @@ TEST(Window, StartupErrorsAreOneLineAndStatusOne) {
     for (const Case& c : cases) {
         Scratch scratch("zelpha-start");
         const fs::path bin = scratch.dir / "bin";
-        fs::create_directories(bin);
-        fs::copy_file(kGame, bin / "zelpha");
-        fs::copy(ZELPHA_BINARY_DIR "/assets", bin / "assets", fs::copy_options::recursive);
+        test::CopyBesideAssets(kGame, bin);
         if (*c.missing) fs::remove(bin / "assets" / c.missing);
 
         Process game({(bin / "zelpha").string()}, GameEnv("", scratch.dir), scratch.dir,
