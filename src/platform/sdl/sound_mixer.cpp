@@ -121,12 +121,15 @@ void SoundMixer::Render(float* out, std::size_t frames) {
             const long row = static_cast<long>(at / deviceRate_);
             const float part = static_cast<float>(at % deviceRate_) / static_cast<float>(deviceRate_);
             const float* a = &kernel_[static_cast<std::size_t>(row) * n];
-            const float* b = a + n;
             const float* x = &history_[head_];
-            float sumA = 0, sumB = 0;
-            for (int j = 0; j < n; ++j) {
-                sumA += x[j] * a[j];
-                sumB += x[j] * b[j];
+            float sumA = 0;
+            for (int j = 0; j < n; ++j) sumA += x[j] * a[j];
+            // On a row (always, at twice the files' rate) the next one is not needed.
+            float sumB = sumA;
+            if (part != 0) {
+                const float* b = a + n;
+                sumB = 0;
+                for (int j = 0; j < n; ++j) sumB += x[j] * b[j];
             }
             out[f] = sumA + part * (sumB - sumA);
         }
