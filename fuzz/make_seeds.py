@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Makes the fuzz targets' seed pictures and sounds in fuzz/seeds/.
+"""Makes the fuzz targets' seed pictures, sounds and web data in fuzz/seeds/.
 
 Small files of every kind the loaders must take or refuse: PNGs in each
 colour type and depth, interlaced, with palettes, transparency and text
 chunks, at a sheet's size (64 x 32); WAVs in each format the check allows,
-with extra chunks, cut short from the game's own sounds. Run it again after
-changing it; the tests replay whatever is in the folders.
+with extra chunks, cut short from the game's own sounds; the web edition's
+pictures (runs that cross rows), text tables (stored and spelt lines) and
+sin and cos tables. Run it again after changing it; the tests replay
+whatever is in the folders.
 """
 import os
 import struct
@@ -103,6 +105,60 @@ def wavs():
     yield "float_stereo_odd_chunk", wav(3, 2, 48000, 32, 50, extra=chunk_le(b"junk", b"abc"))
 
 
+def u32(v):
+    return struct.pack("<I", v)
+
+
+def count(v):
+    """Seven bits a byte, the high bit saying more follow."""
+    out = bytearray()
+    while v >= 0x80:
+        out.append(v & 0x7F | 0x80)
+        v >>= 7
+    return bytes(out + bytes([v]))
+
+
+def zpics():
+    def zpic(w, h, runs):
+        return b"ZPIC" + u32(w) + u32(h) + b"".join(u32(c) + count(n) for c, n in runs)
+    # The fuzz target expects 7 x 5 of any header that is no sheet's size.
+    yield "runs_across_rows", zpic(7, 5, [(0x0000FF, 9), (0xFF0000, 1), (0x123456, 20), (0xFFFFFF, 5)])
+    yield "one_run_long_count", zpic(7, 5, [(0x00FF00, 35)])
+    yield "a_pixel_each", zpic(7, 5, [(i * 0x030507, 1) for i in range(35)])
+
+
+def texts():
+    def line(face, size, text, w, h, columns):
+        t = text.encode()
+        return bytes([face]) + u32(size) + u32(len(t)) + t + u32(w) + u32(h) + bytes(columns)
+
+    def spelt(face, size, text):
+        t = text.encode()
+        return bytes([face]) + u32(size) + u32(len(t)) + t
+
+    def table(skips, lines, spelt_lines):
+        return (b"ZTXT" + u32(len(skips)) + b"".join(bytes([f]) + u32(p) + u32(k) for f, p, k in skips) +
+                u32(len(lines)) + b"".join(lines) + u32(len(spelt_lines)) + b"".join(spelt_lines))
+    chars = [line(0, 24, "距", 3, 2, [0, 9, 255, 7, 1, 2]), line(0, 24, "離", 2, 3, range(6)),
+             line(0, 24, "1", 1, 2, [5, 6]), line(0, 24, "ｍ", 2, 2, [7, 7, 8, 8]),
+             line(1, 12, "は", 2, 1, [1, 2]), line(1, 12, "い", 1, 1, [3])]
+    yield "stored", table([(0, 24, 24), (1, 12, 14)], chars + [line(0, 24, "距離 ", 4, 2, range(8))], [])
+    yield "spelt", table([(0, 24, 24)], chars, [spelt(0, 24, "距離"), spelt(1, 12, "はい"), spelt(0, 24, "11ｍ")])
+    yield "empty_lines", table([], [line(1, 12, "a", 0, 0, []), line(1, 12, "b", 0, 5, [])], [spelt(1, 12, "ab")])
+
+
+def trigs():
+    def table(values):
+        bits = [struct.unpack("<Q", struct.pack("<d", a))[0] for _, a, _ in values]
+        diffs = [(b - p) % (1 << 64) for b, p in zip(bits, [0] + bits)]
+        results = [struct.unpack("<Q", struct.pack("<d", r))[0] for _, _, r in values]
+        return (b"ZTRG" + u32(len(values)) + bytes(1 if s else 0 for s, _, _ in values) +
+                b"".join(count(d) for d in diffs) +
+                bytes((r >> (8 * place)) & 0xFF for place in range(8) for r in results))
+    yield "steps", table([(False, 0.1 * i, 1 - 0.01 * i) for i in range(12)] + [(True, 0.05 * i, 0.05 * i) for i in range(12)])
+    yield "falling", table([(True, 72.000000000000185, 0.25), (False, -3.5, 0.0), (True, 1e-300, -0.0)])
+
+
 def write(folder, items, suffix):
     os.makedirs(folder, exist_ok=True)
     for name, data in items:
@@ -112,3 +168,6 @@ def write(folder, items, suffix):
 
 write(os.path.join(HERE, "seeds", "png"), pngs(), ".png")
 write(os.path.join(HERE, "seeds", "wav"), wavs(), ".wav")
+write(os.path.join(HERE, "seeds", "zpic"), zpics(), ".zpic")
+write(os.path.join(HERE, "seeds", "text"), texts(), ".bin")
+write(os.path.join(HERE, "seeds", "trig"), trigs(), ".bin")

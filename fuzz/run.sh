@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes one target of a ZELPHA_FUZZ build for a while:
 #   fuzz/run.sh BUILD TARGET SECONDS [libFuzzer options...]
-# TARGET is png, wav or replay. New inputs gather in BUILD/fuzz-corpus/TARGET
-# and are kept for the next run; a crashing input lands in BUILD/fuzz-faults/.
+# TARGET is png, wav, replay, zpic, text, trig or score. New inputs gather in
+# BUILD/fuzz-corpus/TARGET and are kept for the next run; a crashing input
+# lands in BUILD/fuzz-faults/.
 # Exits non-zero when the target found a fault.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -20,7 +21,10 @@ case "$target" in
     png) options+=(-max_len=16384 -seed_inputs="$(ls "$here"/../assets/*.png | paste -sd,)") ;;
     wav) options+=(-max_len=4096) ;;
     replay) options+=(-max_len=8192 -dict="$here/replay.dict") ;;
-    *) echo "fuzz/run.sh: no target '$target' (png, wav, replay)" >&2; exit 2 ;;
+    zpic | text | trig) options+=(-max_len=4096) ;;
+    # The game's own scores as seeds too; the largest is 2.3 KB.
+    score) options+=(-max_len=8192 -dict="$here/score.dict" -seed_inputs="$(ls "$here"/../tools/music/*.txt | paste -sd,)") ;;
+    *) echo "fuzz/run.sh: no target '$target' (png, wav, replay, zpic, text, trig, score)" >&2; exit 2 ;;
 esac
 # Only the closing figures: every new input found would be a line.
 "$build/fuzz/${target}_fuzz" "${options[@]}" "$@" "${inputs[@]}" 2> "$faults/$target.log" || {

@@ -60,32 +60,65 @@ TEST(WebData, BrokenFilesAreRefusedNamingTheFile) {
     TextTable unspellable;
     unspellable.lines[{Face::Mincho, 24, "ab"}] = Bitmap(1, 1, {1});
     unspellable.spelt.insert({Face::Mincho, 24, "ab"});  // and no "a" nor "b" of its own
+
+    // Small files that would ask for far more than they hold: a line spelt of
+    // many wide characters (its width once overflowed an int), lines of
+    // more pixels in all than a table may have, huge counts.
+    TextTable tooWide;
+    tooWide.lines[{Face::Mincho, 24, "a"}] = Bitmap(kMaxWebLineSide / 2 + 1, 1, std::vector<std::uint8_t>(kMaxWebLineSide / 2 + 1));
+    tooWide.lines[{Face::Mincho, 24, "aa"}] = Bitmap(0, 0, {});
+    tooWide.spelt.insert({Face::Mincho, 24, "aa"});
+    TextTable tooManyPixels;  // spelt lines of one tall character
+    tooManyPixels.lines[{Face::Mincho, 24, "a"}] = Bitmap(1, kMaxWebLineSide, std::vector<std::uint8_t>(kMaxWebLineSide));
+    std::size_t pixels = 0;
+    for (std::string line(kMaxTextBytes, 'a'); pixels <= kMaxTextPixels; line.pop_back()) {
+        pixels += line.size() * kMaxWebLineSide;
+        tooManyPixels.lines[{Face::Mincho, 24, line}] = Bitmap(0, 0, {});
+        tooManyPixels.spelt.insert({Face::Mincho, 24, line});
+    }
+    std::string manyLines = table;
+    manyLines[11] = '\x7F';  // a count of lines of about two billion
+    std::string longText = table;
+    longText[17] = longText[18] = '\x10';  // the line's text: 4112 bytes
+    const std::string trig = EncodeTrigTable({{true, 1.0, 0.5}});
+    std::string manyValues = trig;
+    manyValues[7] = 0x7F;
+
+    enum Kind { kPicture, kTable, kTrig };
     const struct {
         const char* what;
         std::string bytes;
-        bool isTable;
+        Kind kind;
         const char* problem;
     } cases[] = {
-        {"empty", "", false, "not a file of this kind"},
-        {"a text table as a picture", table, false, "not a file of this kind"},
-        {"cut short", picture.substr(0, picture.size() - 2), false, "cut short"},
-        {"too wide", wide, false, "over the limit"},
-        {"another size", EncodePicture(Picture(4, 5, kWhite)), false, "4 x 5, not 4 x 4"},
-        {"a run past the end", overrun, false, "past the end"},
-        {"bytes after the end", picture + "x", false, "bytes after"},
-        {"an unknown face", badFace, true, "unknown face"},
-        {"a table cut short", table.substr(0, table.size() - 1), true, "cut short"},
-        {"a spelt line without its characters", EncodeTextTable(unspellable), true, "\"ab\" is missing"},
+        {"empty", "", kPicture, "not a file of this kind"},
+        {"a text table as a picture", table, kPicture, "not a file of this kind"},
+        {"cut short", picture.substr(0, picture.size() - 2), kPicture, "cut short"},
+        {"too wide", wide, kPicture, "over the limit"},
+        {"another size", EncodePicture(Picture(4, 5, kWhite)), kPicture, "4 x 5, not 4 x 4"},
+        {"a run past the end", overrun, kPicture, "past the end"},
+        {"bytes after the end", picture + "x", kPicture, "bytes after"},
+        {"an unknown face", badFace, kTable, "unknown face"},
+        {"a table cut short", table.substr(0, table.size() - 1), kTable, "cut short"},
+        {"a spelt line without its characters", EncodeTextTable(unspellable), kTable, "cannot spell \"ab\""},
+        {"a spelt line too wide", EncodeTextTable(tooWide), kTable, "cannot spell \"aa\""},
+        {"too many pixels in all", EncodeTextTable(tooManyPixels), kTable, "M pixels in all"},
+        {"too many lines", manyLines, kTable, "lines, over the limit"},
+        {"too long a text", longText, kTable, "bytes of text, over the limit"},
+        {"too many sines", manyValues, kTrig, "values, over the limit"},
+        {"a sine table cut short", trig.substr(0, trig.size() - 1), kTrig, "cut short"},
     };
     for (const auto& c : cases) {
         try {
-            if (c.isTable) DecodeTextTable(c.bytes, "data/x");
+            if (c.kind == kTable) DecodeTextTable(c.bytes, "data/x");
+            else if (c.kind == kTrig) DecodeTrigTable(c.bytes, "data/x");
             else DecodePicture(c.bytes, "data/x", 4, 4);
             ADD_FAILURE() << c.what << ": accepted";
         } catch (const StartupError& e) {
             const std::string message = e.what();
             EXPECT_NE(message.find("data/x"), std::string::npos) << c.what << ": " << message;
             EXPECT_NE(message.find(c.problem), std::string::npos) << c.what << ": " << message;
+            EXPECT_LT(message.size(), 160u) << c.what << ": one short line";
         }
     }
 }

@@ -30,8 +30,25 @@ struct Score {
     std::vector<Voice> voices;
 };
 
-// Reads a score; throws std::runtime_error naming the file and line.
+// What a score may ask, so that a broken or hostile one (the page reads
+// them from its data) is refused before any sample is made, in one short
+// line. Ours are a few kilobytes, at most 14 s long with 6 voices.
+constexpr std::size_t kMaxScoreBytes = 16 << 10;
+constexpr double kMaxSoundSeconds = 30;
+constexpr std::size_t kMaxVoices = 8;
+// The synthesiser's work, SynthesisWork's measure: ours ask at most 3,900,
+// which takes about a second; a low note costs most.
+constexpr double kMaxSynthesisWork = 8000;
+
+// Reads a score and checks it against the limits above; throws
+// std::runtime_error naming the file and line.
 Score ParseScore(const std::string& text, const std::string& name);
+// The length of the sound a score makes, in seconds.
+double SoundSeconds(const Score& score);
+// What making the sound costs: every sounding note's seconds (a one-shot's
+// up to its end) times the partials it adds up for each sample at its lowest
+// pitch, plus a few for the rest of each sample's work.
+double SynthesisWork(const Score& score);
 
 // Every voice is band-limited, so 22,050 Hz carries all a chip tune has at
 // half the size of 44,100 Hz (the web edition downloads these files).
@@ -40,7 +57,7 @@ constexpr int kSampleRate = 22050;
 // a score that needs more stops the tool instead of clipping.
 constexpr double kMaxPeak = 0.89;
 
-// Mono samples in [-1, 1], brought to the score's loudness.
+// Mono samples in [-1, 1] of a score ParseScore took, brought to its loudness.
 std::vector<double> Synthesise(const Score& score);
 // One voice's notes alone, at their own level: for listening to a voice, or
 // measuring one, without the mix.

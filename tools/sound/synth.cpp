@@ -19,12 +19,6 @@ constexpr double kNyquist = kSampleRate / 2.0;
 constexpr double kFullBand = 0.82 * kNyquist, kBandEdge = 0.95 * kNyquist;
 constexpr int kMaxPartial = 1024;
 
-double Beats(const Voice& v) {
-    double sum = 0;
-    for (const Voice::Note& n : v.notes) sum += n.beats;
-    return sum;
-}
-
 // A wave with edges as the sum of its harmonics, each kept only while it
 // lies below the band edge: a band-limited square, pulse, saw or triangle.
 class Oscillator {
@@ -142,10 +136,13 @@ void Render(const Voice& v, double secondsPerBeat, bool loop, std::vector<double
                 phase -= std::floor(phase);
                 long at = first + i;
                 if (loop) at %= static_cast<long>(out.size());
-                if (at < static_cast<long>(out.size())) out[at] += s;
+                else if (at >= static_cast<long>(out.size())) break;
+                out[at] += s;
             }
         }
         start += length;
+        // A one-shot's notes past its end would be made for nothing.
+        if (!loop && std::lround(start * kSampleRate) >= static_cast<long>(out.size())) break;
     }
     if (v.cutoff > 0) {
         // One-pole low-pass; a loop runs it twice so its state at the start
@@ -177,6 +174,27 @@ void BlockDc(std::vector<double>& samples, bool loop) {
 
 }  // namespace
 
+double SynthesisWork(const Score& score) {
+    constexpr double kRestOfSample = 16;  // envelope, pitch, noise: in partials' worth
+    const double secondsPerBeat = 60.0 / score.tempo, seconds = SoundSeconds(score);
+    double work = 0;
+    for (const Voice& v : score.voices) {
+        double start = 0;
+        for (const Voice::Note& n : v.notes) {
+            const double length = n.beats * secondsPerBeat;
+            if (n.from >= 0) {
+                const double until = start + length * v.gate;
+                const double sounding = (score.loop ? until : std::min(until, seconds)) - std::min(start, seconds);
+                const double lowest = 440.0 * std::pow(2.0, (std::min(n.from, n.to) - v.vibrato - 69) / 12);
+                const double partials = v.wave == "noise" ? 0 : std::min<double>(kMaxPartial, kBandEdge / lowest);
+                work += sounding * (partials + kRestOfSample);
+            }
+            start += length;
+        }
+    }
+    return work;
+}
+
 std::vector<double> RenderVoice(const Voice& voice, double tempo, bool loop, double seconds) {
     std::vector<double> out(static_cast<std::size_t>(std::lround(seconds * kSampleRate)), 0.0);
     Render(voice, 60.0 / tempo, loop, out);
@@ -184,16 +202,7 @@ std::vector<double> RenderVoice(const Voice& voice, double tempo, bool loop, dou
 }
 
 std::vector<double> Synthesise(const Score& score) {
-    const double secondsPerBeat = 60.0 / score.tempo;
-    double beats = 0;
-    for (const Voice& v : score.voices) {
-        if (score.loop && beats > 0 && std::abs(Beats(v) - beats) > 1e-9) {
-            throw std::runtime_error(score.file + ": the voices of a loop must be equally long");
-        }
-        beats = std::max(beats, Beats(v));
-    }
-    double seconds = beats * secondsPerBeat;
-    if (!score.loop) seconds = score.seconds > 0 ? score.seconds : seconds + 0.01;
+    const double seconds = SoundSeconds(score);
     std::vector<double> mix(static_cast<std::size_t>(std::lround(seconds * kSampleRate)), 0.0);
     for (const Voice& v : score.voices) {
         const std::vector<double> voice = RenderVoice(v, score.tempo, score.loop, seconds);

@@ -44,6 +44,12 @@ public:
         for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(U8()) << (8 * i);
         return v;
     }
+    // A count of things that follow, at most `limit` of them.
+    std::uint32_t CountUpTo(std::uint32_t limit, const char* what) {
+        const std::uint32_t v = U32();
+        if (v > limit) Fail(std::to_string(v) + " " + what + ", over the limit of " + std::to_string(limit));
+        return v;
+    }
     std::uint32_t Count() {
         std::uint32_t v = 0;
         for (int shift = 0; shift < 35; shift += 7) {
@@ -66,6 +72,15 @@ private:
     const std::string& what_;
     std::size_t at_ = 0;
 };
+
+// A line's text as a message shows it: a few characters, whole ones.
+std::string Shown(const std::string& text) {
+    constexpr std::size_t kMost = 40;
+    if (text.size() <= kMost) return text;
+    std::size_t cut = kMost;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
+}
 
 int Side(Reader& in, int limit, const char* name) {
     const std::uint32_t v = in.U32();
@@ -174,17 +189,23 @@ TextTable DecodeTextTable(const std::string& bytes, const std::string& what) {
         return static_cast<Face>(f);
     };
     TextTable table;
-    const std::uint32_t skips = in.U32();
+    std::size_t pixels = 0;  // of every line so far
+    auto add = [&in, &pixels](const TextBitmap& b) {
+        pixels += b.coverage.size();
+        if (pixels > kMaxTextPixels) in.Fail("lines of over " + std::to_string(kMaxTextPixels >> 20) + " M pixels in all");
+    };
+    auto text = [&in] { return in.Bytes(in.CountUpTo(kMaxTextBytes, "bytes of text")); };
+    const std::uint32_t skips = in.CountUpTo(kMaxTextSkips, "line skips");
     for (std::uint32_t i = 0; i < skips; ++i) {
         const Face f = face();
         const int size = Side(in, kMaxWebLineSide, "font size");
         table.skips[{f, size}] = Side(in, kMaxWebLineSide, "line skip");
     }
-    const std::uint32_t lines = in.U32();
+    const std::uint32_t lines = in.CountUpTo(kMaxTextLines, "lines");
     for (std::uint32_t i = 0; i < lines; ++i) {
         const Face f = face();
         const int size = Side(in, kMaxWebLineSide, "font size");
-        std::string text = in.Bytes(in.U32());
+        std::string line = text();
         TextBitmap bitmap;
         bitmap.width = Side(in, kMaxWebLineSide, "line width");
         bitmap.height = Side(in, kMaxWebLineSide, "line height");
@@ -196,16 +217,21 @@ TextTable DecodeTextTable(const std::string& bytes, const std::string& what) {
                 bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x] = static_cast<std::uint8_t>(columns[at++]);
             }
         }
-        table.lines[{f, size, std::move(text)}] = std::move(bitmap);
+        add(bitmap);
+        table.lines[{f, size, std::move(line)}] = std::move(bitmap);
     }
-    const std::uint32_t spelt = in.U32();
+    const std::uint32_t spelt = in.CountUpTo(kMaxTextLines, "spelt lines");
     for (std::uint32_t i = 0; i < spelt; ++i) {
         const Face f = face();
         const int size = Side(in, kMaxWebLineSide, "font size");
-        std::string text = in.Bytes(in.U32());
+        std::string line = text();
         TextBitmap bitmap;
-        if (!SpellLine(table, f, size, text, bitmap)) in.Fail("a character of \"" + text + "\" is missing");
-        table.lines[{f, size, std::move(text)}] = std::move(bitmap);
+        if (!SpellLine(table, f, size, line, bitmap)) {
+            in.Fail("cannot spell \"" + Shown(line) + "\": a character is missing, or it is over " +
+                    std::to_string(kMaxWebLineSide) + " pixels wide");
+        }
+        add(bitmap);
+        table.lines[{f, size, std::move(line)}] = std::move(bitmap);
     }
     if (!in.AtEnd()) in.Fail("bytes after the last line");
     return table;
@@ -220,7 +246,7 @@ std::string ReadDataFile(const std::string& path) {
         bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
         if (bytes.size() > kMaxWebDataBytes) {
             throw StartupError("data file " + path + ": larger than " +
-                               std::to_string(kMaxWebDataBytes >> 20) + " MB");
+                               std::to_string(kMaxWebDataBytes >> 20) + " MB, the most one may be");
         }
     }
     if (file.bad()) throw StartupError("data file " + path + " cannot be read");
@@ -259,11 +285,15 @@ std::size_t CharBytes(unsigned char lead) {
     return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
-// Bitmaps side by side, their tops in line: as tall as the tallest.
-TextBitmap SideBySide(const std::vector<const TextBitmap*>& parts) {
-    TextBitmap out;
+// Bitmaps side by side, their tops in line: as tall as the tallest. False
+// when that is wider than any line may be.
+bool SideBySide(const std::vector<const TextBitmap*>& parts, TextBitmap& out) {
+    out = TextBitmap{};
+    std::size_t width = 0;
+    for (const TextBitmap* p : parts) width += static_cast<std::size_t>(p->width);
+    if (width > static_cast<std::size_t>(kMaxWebLineSide)) return false;
+    out.width = static_cast<int>(width);
     for (const TextBitmap* p : parts) out.height = std::max(out.height, p->height);
-    for (const TextBitmap* p : parts) out.width += p->width;
     out.coverage.assign(static_cast<std::size_t>(out.width) * out.height, 0);
     int x = 0;
     for (const TextBitmap* p : parts) {
@@ -273,7 +303,7 @@ TextBitmap SideBySide(const std::vector<const TextBitmap*>& parts) {
         }
         x += p->width;
     }
-    return out;
+    return true;
 }
 
 }  // namespace
@@ -288,8 +318,7 @@ bool SpellLine(const TextTable& table, Face face, int pixelSize, const std::stri
         at += n;
     }
     if (parts.size() < 2) return false;  // a character is its own line
-    out = SideBySide(parts);
-    return true;
+    return SideBySide(parts, out);
 }
 
 bool ComposeLine(const TextTable& table, Face face, int pixelSize, const std::string& utf8,
@@ -307,8 +336,7 @@ bool ComposeLine(const TextTable& table, Face face, int pixelSize, const std::st
             parts.push_back(piece);
             at += n;
         }
-        out = SideBySide(parts);
-        return true;
+        return SideBySide(parts, out);
     }
     return false;
 }
@@ -357,7 +385,7 @@ std::string EncodeTrigTable(const std::vector<TrigValue>& values) {
 std::vector<TrigValue> DecodeTrigTable(const std::string& bytes, const std::string& what) {
     Reader in(bytes, what);
     in.Magic("ZTRG");
-    const std::uint32_t n = in.U32();
+    const std::uint32_t n = in.CountUpTo(kMaxTrigValues, "values");
     if (n > bytes.size() / 10) in.Fail("more values than bytes");
     std::vector<TrigValue> values(n);
     for (TrigValue& v : values) {

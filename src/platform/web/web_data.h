@@ -13,11 +13,23 @@
 #include "shell/pictures.h"
 #include "shell/text.h"
 
-// Limits on what is read: no picture of ours is wider or taller than the
+// Limits on what is read, each far over what the build writes, checked
+// before the work they bound: no picture of ours is wider or taller than the
 // window, no line of text longer than a few hundred pixels.
 constexpr int kMaxWebPictureSide = 8192;
 constexpr int kMaxWebLineSide = 4096;
-constexpr std::size_t kMaxWebDataBytes = 64u << 20;
+// Every data file, read whole: ours are at most a few hundred kilobytes.
+// The page refuses a larger one before it reads it.
+constexpr std::size_t kMaxWebDataBytes = 8u << 20;
+// The text table: line skips, lines, the bytes of a line's text, and the
+// pixels of every line once decoded (spelt lines are made from others, so
+// a small file could otherwise ask for gigabytes).
+constexpr std::uint32_t kMaxTextSkips = 64;
+constexpr std::uint32_t kMaxTextLines = 1u << 14;
+constexpr std::uint32_t kMaxTextBytes = 1024;
+constexpr std::size_t kMaxTextPixels = 64u << 20;
+// The sin and cos table's values.
+constexpr std::uint32_t kMaxTrigValues = 1u << 16;
 
 // A picture as runs of equal pixels: "ZPIC", width, height, then (pixel, count) runs.
 std::string EncodePicture(const Picture& picture);
@@ -43,13 +55,15 @@ Pictures LoadWebPictures(const std::string& dataDir);
 // prefix that is in it: the date of the cast roll, a distance no dive reaches.
 constexpr const char* kComposablePieces[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "ｍ"};
 // A line as its longest prefix in the table followed by pieces, side by
-// side; false when it cannot be made so. make-web-data proves on thousands
-// of lines that this gives the rasteriser's own pixels.
+// side; false when it cannot be made so, or would be over kMaxWebLineSide
+// wide. make-web-data proves on thousands of lines that this gives the
+// rasteriser's own pixels.
 bool ComposeLine(const TextTable& table, Face face, int pixelSize, const std::string& utf8,
                  TextBitmap& out);
 
 // The line as its characters side by side, each from the table at the same
-// face and size, their tops in line; false when one is missing.
+// face and size, their tops in line; false when one is missing or the line
+// would be over kMaxWebLineSide wide.
 bool SpellLine(const TextTable& table, Face face, int pixelSize, const std::string& utf8, TextBitmap& out);
 
 // "ZTXT", the line skips, every stored line (face, size, text, width,

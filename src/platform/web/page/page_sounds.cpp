@@ -32,6 +32,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zelpha_synthesise(int n) {
         for (std::size_t at = 0, end; at < list.size(); at = end + 1) {
             end = std::min(list.find('\n', at), list.size());
             const std::string name = list.substr(at, end - at);
+            // No file has a longer name: one would only make a long error line.
+            if (name.size() > 255) continue;
             if (name.size() > 6 && name.compare(name.size() - 6, 6, ".score") == 0) scores.push_back("/data/" + name);
         }
         if (n < 0 || static_cast<std::size_t>(n) >= scores.size()) return -2;
