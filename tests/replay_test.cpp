@@ -174,6 +174,8 @@ TEST(Replay, EveryFailedReadOrWriteIsOneErrorLine) {
         {replay + " " + dir.string(), "cannot read " + dir.string() + ": it is a directory"},
         {replay + " < " + dir.string(), "cannot read standard input: it is a directory"},
         {replay + " < /dev/zero", "line 1: longer than 4096 bytes"},
+        // closed: not the first file the runner opens, read as the script
+        {replay + " <&-", "cannot read standard input"},
         {"printf 'tick\\n\\0tick\\n' | " + replay, "line 2: not text (a zero byte)"},
     };
     for (const auto& c : cases) {

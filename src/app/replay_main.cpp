@@ -7,6 +7,7 @@
 #include "platform/media/fonts.h"
 
 int main(int argc, char** argv) {
+    HoldStandardStreams();
     // An output nobody reads is a failed write, reported like any other.
     std::signal(SIGPIPE, SIG_IGN);
     if (argc > 2) {

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/../.."
 . scripts/prepare-web.sh
 prepare_web "chromium firefox-esr"
 tests/web/equal-runners.sh build/zelpha-replay build-web/zelpha-replay
+tests/web/hostile-inputs.sh build/zelpha-replay build-web/zelpha-replay
 python3 tests/web/serve_web_test.py
 
 # Debian's chromium, driven by puppeteer-core from npm (it downloads no

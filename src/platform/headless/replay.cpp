@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -22,7 +23,8 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-bool ParseInt(const std::string& text, long& value) {
+// 64 bits in both builds: WebAssembly's long has 32, and the runners must read the same numbers.
+bool ParseInt(const std::string& text, std::int64_t& value) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end;
@@ -44,7 +46,7 @@ bool ParseKey(const std::string& text, int& code) {
     else if (text == "return") code = kKeyReturn;
     else if (text == "escape") code = kKeyEscape;
     else {
-        long value = 0;
+        std::int64_t value = 0;
         if (!ParseInt(text, value) || value < 0 || value > 0x7FFFFFFF) return false;
         code = static_cast<int>(value);
     }
@@ -187,9 +189,9 @@ std::string Replay::Execute(const std::string& line) {
     Game& g = *game_;
 
     if (cmd == "tick") {
-        long n = 1;
+        std::int64_t n = 1;
         if (args > 1 || (args == 1 && (!ParseInt(w[1], n) || n < 0 || n > kMaxTicks))) return bad();
-        for (long i = 0; i < n && !g.Ended() && ticksLeft > 0; ++i, --ticksLeft) flow::Tick(g);
+        for (std::int64_t i = 0; i < n && !g.Ended() && ticksLeft > 0; ++i, --ticksLeft) flow::Tick(g);
     } else if (cmd == "down" || cmd == "up") {
         int code = 0;
         if (args != 1 || !ParseKey(w[1], code)) return bad();
@@ -200,7 +202,7 @@ std::string Replay::Execute(const std::string& line) {
         if (cmd == "click") flow::MouseDown(g);
         else flow::CloseRequested(g);
     } else if (cmd == "resize") {
-        long width = 0, height = 0;
+        std::int64_t width = 0, height = 0;
         if (args != 2 || !ParseInt(w[1], width) || !ParseInt(w[2], height) || width < 1 ||
             height < 1 || width > 10000 || height > 10000) {
             return bad();
@@ -211,14 +213,14 @@ std::string Replay::Execute(const std::string& line) {
         if (args != 1 || (w[1] != "yes" && w[1] != "no")) return bad();
         host_.nextAnswer = w[1] == "yes";
     } else if (cmd == "timer") {
-        long t = 0;
+        std::int64_t t = 0;
         if (args != 1 || !ParseInt(w[1], t) || t < Timer1 || t > Timer5) return bad();
         flow::RunTimer(g, static_cast<int>(t));
     } else if (cmd == "set") {
         double value = 0;
         if (args != 2 || !ParseReal(w[2], value)) return bad();
         std::string name = w[1];
-        long index = 0;
+        std::int64_t index = 0;
         const bool indexed = name.find('[') != std::string::npos;
         if (indexed) {
             const std::size_t open = name.find('[');

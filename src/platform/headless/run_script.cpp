@@ -1,33 +1,79 @@
 #include "platform/headless/run_script.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
 #include <iostream>
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+
+namespace {
+
+// Reads a file descriptor as it comes, a pipe's as well as a file's. A read
+// that fails throws, so the stream over it goes bad instead of ending:
+// std::filebuf takes a failed read for the end of the input.
+class FdReader : public std::streambuf {
+public:
+    explicit FdReader(int fd) : fd_(fd) {}
+    int error() const { return error_; }
+
+protected:
+    int_type underflow() override {
+        for (;;) {
+            const ssize_t n = read(fd_, buffer_, sizeof buffer_);
+            if (n > 0) {
+                setg(buffer_, buffer_, buffer_ + n);
+                return traits_type::to_int_type(buffer_[0]);
+            }
+            if (n == 0) return traits_type::eof();
+            if (errno != EINTR) {
+                error_ = errno;
+                throw std::runtime_error("cannot read");
+            }
+        }
+    }
+
+private:
+    int fd_;
+    int error_ = 0;
+    char buffer_[1 << 16];
+};
+
+int Play(Replay& replay, int fd, const std::string& name) {
+    FdReader reader(fd);
+    // The first read tells a script that cannot be read at all, a folder
+    // above all, from one that breaks off later (a numbered line).
+    try {
+        reader.sgetc();
+    } catch (const std::runtime_error&) {
+        std::cerr << "zelpha-replay: cannot read " << name << (reader.error() == EISDIR ? ": it is a directory" : "")
+                  << "\n";
+        return 2;
+    }
+    std::istream in(&reader);
+    return replay.Run(in, std::cerr);
+}
+
+}  // namespace
+
+void HoldStandardStreams() {
+    // Each in turn: open takes the lowest free number, this one.
+    const int wrongWay[3] = {O_WRONLY, O_RDONLY, O_RDONLY};
+    for (int fd = 0; fd < 3; ++fd) {
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) open("/dev/null", wrongWay[fd]);
+    }
+}
 
 int RunScript(Replay& replay, int argc, char** argv) {
-    if (argc == 2) {
-        std::error_code ec;
-        std::ifstream file(argv[1]);
-        if (!file || std::filesystem::is_directory(argv[1], ec)) {
-            std::cerr << "zelpha-replay: cannot read " << argv[1] << (file ? ": it is a directory" : "") << "\n";
-            return 2;
-        }
-        return replay.Run(file, std::cerr);
-    }
-    struct stat input {};
-    if (fstat(STDIN_FILENO, &input) == 0 && S_ISDIR(input.st_mode)) {
-        std::cerr << "zelpha-replay: cannot read standard input: it is a directory\n";
+    if (argc < 2) return Play(replay, STDIN_FILENO, "standard input");
+    const int fd = open(argv[1], O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::cerr << "zelpha-replay: cannot read " << argv[1] << "\n";
         return 2;
     }
-    const int status = replay.Run(std::cin, std::cerr);
-    // std::cin shares stdin's buffer, which tells a read error from the end only here.
-    if (status == 0 && std::ferror(stdin)) {
-        std::cerr << "zelpha-replay: cannot read standard input\n";
-        return 2;
-    }
+    const int status = Play(replay, fd, argv[1]);
+    close(fd);
     return status;
 }

@@ -77,7 +77,7 @@ std::string StateJson(const Game& g) {
     return out;
 }
 
-std::string SetField(Game& g, const std::string& name, long index, bool indexed, double value) {
+std::string SetField(Game& g, const std::string& name, std::int64_t index, bool indexed, double value) {
     for (const StateField& f : StateFields()) {
         if (name != f.name) continue;
         if (std::fabs(value) > f.limit) {
@@ -85,7 +85,7 @@ std::string SetField(Game& g, const std::string& name, long index, bool indexed,
         }
         auto setArray = [&](auto& values) -> std::string {
             if (!indexed) return "field " + name + " needs an index";
-            if (index < 0 || index >= static_cast<long>(values.size())) {
+            if (index < 0 || index >= static_cast<std::int64_t>(values.size())) {
                 return "index " + std::to_string(index) + " is outside " + name;
             }
             values[index] = value;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,4 +32,4 @@ std::string StateJson(const Game& g);
 
 // Overwrites NAME or NAME[I] with a value within its limit; returns an
 // error text, or "" when done.
-std::string SetField(Game& g, const std::string& name, long index, bool indexed, double value);
+std::string SetField(Game& g, const std::string& name, std::int64_t index, bool indexed, double value);

@@ -2,12 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <png.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstring>
 #include <stdexcept>
@@ -15,6 +11,7 @@
 #include <vector>
 
 #include "platform/media/bounded_file.h"
+#include "platform/media/file_out.h"
 #include "shell/pictures.h"
 
 namespace fs = std::filesystem;
@@ -150,41 +147,6 @@ size_t GrowWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
 }
 int GrowClose(SDL_RWops*) { return 0; }
 
-// Writes the bytes whole or says why not: a full disk shows at write or close.
-// Only files and devices are written: a named pipe would hold the writer until
-// somebody reads it, and a pipe with no reader forever.
-void WriteWhole(const fs::path& file, const std::vector<char>& bytes) {
-    auto failWith = [&](const std::string& why) { return std::runtime_error("cannot write " + file.string() + ": " + why); };
-    auto fail = [&] { return failWith(std::strerror(errno)); };
-    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-    struct stat st {};
-    if (fd < 0) {
-        // A named pipe with nobody reading it refuses a non-blocking writer.
-        if (errno == ENXIO && stat(file.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) {
-            throw failWith("not a regular file");
-        }
-        throw fail();
-    }
-    if (fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISCHR(st.st_mode))) {
-        close(fd);
-        throw failWith("not a regular file");
-    }
-    // Files and devices are written as usual from here on.
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            const std::runtime_error e = fail();
-            close(fd);
-            throw e;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (close(fd) != 0) throw fail();
-}
-
 }  // namespace
 
 Picture LoadPng(const fs::path& file, int width, int height) { return Load(file, width, height); }
@@ -220,5 +182,7 @@ void SavePng(const Picture& picture, const fs::path& file) {
     }
     SDL_FreeSurface(surface);
     if (result != 0) throw std::runtime_error("cannot encode " + file.string() + ": " + IMG_GetError());
-    WriteWhole(file, bytes);
+    FileOut out(file);
+    out.Write(bytes.data(), bytes.size());
+    out.Close();
 }

@@ -1,14 +1,11 @@
 // SavePng for the WebAssembly builds, which have no libpng: the same pixels
 // as the desktop's PNG, stored without compression (a runner's frames are
-// compared by their pixels, not their bytes).
+// compared by their pixels, not their bytes), written as they are made.
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 
+#include "platform/media/file_out.h"
 #include "platform/media/png.h"
 
 namespace {
@@ -42,52 +39,54 @@ void Chunk(std::string& out, const char* type, const std::string& data) {
 }  // namespace
 
 void SavePng(const Picture& picture, const std::filesystem::path& file) {
+    FileOut out(file);
+    auto chunk = [&](const char* type, const std::string& data) {
+        std::string bytes;
+        Chunk(bytes, type, data);
+        out.Write(bytes.data(), bytes.size());
+    };
     const int w = picture.Width(), h = picture.Height();
-    std::string raw;  // each row: filter 0, then RGB
-    raw.reserve(static_cast<std::size_t>(w * 3 + 1) * h);
-    for (int y = 0; y < h; ++y) {
-        raw += '\0';
-        const Colour* row = picture.Row(y);
-        for (int x = 0; x < w; ++x) {
-            raw += static_cast<char>((row[x] >> 16) & 0xFF);
-            raw += static_cast<char>((row[x] >> 8) & 0xFF);
-            raw += static_cast<char>(row[x] & 0xFF);
-        }
-    }
-    // A zlib stream of stored blocks, at most 65535 bytes each.
-    std::string z = "\x78\x01";
-    std::uint32_t a = 1, b = 0;
-    for (unsigned char c : raw) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
-    }
-    for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
-        z += static_cast<char>(at + n >= raw.size() ? 1 : 0);
-        z += static_cast<char>(n & 0xFF);
-        z += static_cast<char>(n >> 8);
-        z += static_cast<char>(~n & 0xFF);
-        z += static_cast<char>((~n >> 8) & 0xFF);
-        z.append(raw, at, n);
-        if (raw.empty()) break;
-    }
-    PutBig(z, (b << 16) | a);
-
     std::string header;
     PutBig(header, static_cast<std::uint32_t>(w));
     PutBig(header, static_cast<std::uint32_t>(h));
     header += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, no interlace
-    std::string png = "\x89PNG\r\n\x1a\n";
-    Chunk(png, "IHDR", header);
-    Chunk(png, "IDAT", z);
-    Chunk(png, "IEND", "");
+    out.Write("\x89PNG\r\n\x1a\n", 8);
+    chunk("IHDR", header);
 
-    errno = 0;
-    std::ofstream out(file, std::ios::binary);
-    out.write(png.data(), static_cast<std::streamsize>(png.size()));
-    out.flush();
-    if (!out) {
-        throw std::runtime_error("cannot write " + file.string() + ": " +
-                                 std::strerror(errno ? errno : EIO));
+    // A zlib stream of stored blocks, one a row (filter 0, then RGB), handed
+    // out in data chunks of about a megabyte: a frame of any size costs a row.
+    std::string z = "\x78\x01", row;
+    std::uint32_t a = 1, b = 0;
+    for (int y = 0; y < h; ++y) {
+        row.assign(1, '\0');
+        const Colour* pixels = picture.Row(y);
+        for (int x = 0; x < w; ++x) {
+            row += static_cast<char>((pixels[x] >> 16) & 0xFF);
+            row += static_cast<char>((pixels[x] >> 8) & 0xFF);
+            row += static_cast<char>(pixels[x] & 0xFF);
+        }
+        for (std::size_t at = 0; at < row.size(); at += 5552) {  // no overflow before the modulo
+            for (std::size_t i = at; i < std::min(row.size(), at + 5552); ++i) {
+                a += static_cast<unsigned char>(row[i]);
+                b += a;
+            }
+            a %= 65521;
+            b %= 65521;
+        }
+        const std::size_t n = row.size();  // at most 30001: one stored block
+        z += static_cast<char>(y == h - 1 ? 1 : 0);
+        z += static_cast<char>(n & 0xFF);
+        z += static_cast<char>(n >> 8);
+        z += static_cast<char>(~n & 0xFF);
+        z += static_cast<char>((~n >> 8) & 0xFF);
+        z += row;
+        if (z.size() >= (1u << 20)) {
+            chunk("IDAT", z);
+            z.clear();
+        }
     }
+    PutBig(z, (b << 16) | a);
+    chunk("IDAT", z);
+    chunk("IEND", "");
+    out.Close();
 }

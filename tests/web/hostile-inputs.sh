@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Both runners on every case of tests/web/hostile-inputs.txt: the same exit
+# status, output and error lines, and neither may hang.
+#   tests/web/hostile-inputs.sh NATIVE_RUNNER WEB_RUNNER
+set -uo pipefail
+native=$(readlink -f "$1") web=$(readlink -f "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# What one case gives through one runner: its output, then its errors and status.
+play() {
+    rm -rf "$work/case"
+    mkdir "$work/case"
+    (cd "$work/case" && RUNNER=$1 timeout -k 5 120 bash -c '
+        R() { "$RUNNER" "$@"; }
+        pngsize() { od -An -tu1 -j16 -N8 "$1" | awk "{print \$1*2^24+\$2*2^16+\$3*2^8+\$4 \" x \" \$5*2^24+\$6*2^16+\$7*2^8+\$8}"; }
+        '"$2" > "$work/$3" 2> "$work/errors"
+        echo "status $?" >> "$work/errors")
+    { echo "--- errors and status:"; cat "$work/errors"; } >> "$work/$3"
+}
+
+cases=0 same=0
+while IFS= read -r line; do
+    case $line in '' | '#'*) continue ;; esac
+    cases=$((cases + 1))
+    play "$native" "$line" native
+    play "$web" "$line" web
+    if grep -q -x 'status 12[45]\|status 137' "$work/native" "$work/web"; then
+        echo "hung: $line"
+    elif cmp -s "$work/native" "$work/web"; then
+        same=$((same + 1))
+        continue
+    else
+        echo "differs: $line"
+    fi
+    diff "$work/native" "$work/web" | cut -c 1-200 | head -n 8
+done < "$here/hostile-inputs.txt"
+echo "hostile inputs: $same of $cases the same through both runners"
+[ "$same" -eq "$cases" ]
