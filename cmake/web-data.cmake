@@ -4,7 +4,7 @@
 # folder to the WebAssembly build in build-web/.
 file(GLOB WEB_TEXT_SOURCES CONFIGURE_DEPENDS
   src/shell/*.cpp src/flow/*.cpp src/dive/*.cpp src/display/*.cpp src/story/*.cpp
-  src/closing/*.cpp src/platform/dialog/*.h src/platform/dialog/*.cpp src/platform/web/*.cpp src/platform/web/page/*.cpp)
+  src/closing/*.cpp src/platform/dialog/*.h src/platform/dialog/*.cpp src/platform/loop/*.cpp src/platform/web/*.cpp src/platform/web/page/*.cpp)
 file(GLOB WEB_MUSIC CONFIGURE_DEPENDS tools/music/*.txt)
 # The data files' formats: written here, read by the web builds, tested natively.
 add_library(zelpha_web_files STATIC src/platform/web/web_data.cpp)

@@ -56,7 +56,7 @@ struct Step {
     SDL_Keycode key;
     bool repeat;
     // what should become of it
-    bool toggle;
+    char host;  // the host's own: 'F' fullscreen toggled, 'P' pause, 'M' mute
     SDL_Keycode heldBack;
     bool pass;
 };
@@ -75,33 +75,40 @@ constexpr SDL_Keycode kNone = SDLK_UNKNOWN;
 
 // Key sequences as a player types them; the modifier state follows the Alt
 // keys held, as SDL reports it.
-TEST(SdlKeys, HostKeysToggleFullscreenAndNeverReachTheGame) {
+TEST(SdlKeys, HostKeysNeverReachTheGame) {
     const std::vector<std::pair<const char*, std::vector<Step>>> cases = {
         {"F11, held and let go",
-         {{kDown, SDLK_F11, false, true, kNone, false},
-          {kDown, SDLK_F11, true, false, kNone, false},
-          {kUp, SDLK_F11, false, false, kNone, false},
-          {kDown, SDLK_SPACE, false, false, kNone, true}}},
+         {{kDown, SDLK_F11, false, 'F', kNone, false},
+          {kDown, SDLK_F11, true, 0, kNone, false},
+          {kUp, SDLK_F11, false, 0, kNone, false},
+          {kDown, SDLK_SPACE, false, 0, kNone, true}}},
         {"Alt+Return, Return let go first",
-         {{kDown, SDLK_LALT, false, false, kNone, false},
-          {kDown, SDLK_LALT, true, false, kNone, false},
-          {kDown, SDLK_RETURN, false, true, kNone, false},
-          {kUp, SDLK_RETURN, false, false, kNone, false},
-          {kUp, SDLK_LALT, false, false, kNone, false},
-          {kDown, SDLK_RETURN, false, false, kNone, true}}},
+         {{kDown, SDLK_LALT, false, 0, kNone, false},
+          {kDown, SDLK_LALT, true, 0, kNone, false},
+          {kDown, SDLK_RETURN, false, 'F', kNone, false},
+          {kUp, SDLK_RETURN, false, 0, kNone, false},
+          {kUp, SDLK_LALT, false, 0, kNone, false},
+          {kDown, SDLK_RETURN, false, 0, kNone, true}}},
         {"Alt+Return, Alt let go first",
-         {{kDown, SDLK_RALT, false, false, kNone, false},
-          {kDown, SDLK_KP_ENTER, false, true, kNone, false},
-          {kUp, SDLK_RALT, false, false, kNone, false},
-          {kUp, SDLK_KP_ENTER, false, false, kNone, false}}},
+         {{kDown, SDLK_RALT, false, 0, kNone, false},
+          {kDown, SDLK_KP_ENTER, false, 'F', kNone, false},
+          {kUp, SDLK_RALT, false, 0, kNone, false},
+          {kUp, SDLK_KP_ENTER, false, 0, kNone, false}}},
         {"Alt alone is a key like any other",
-         {{kDown, SDLK_LALT, false, false, kNone, false},
-          {kUp, SDLK_LALT, false, false, SDLK_LALT, true}}},
+         {{kDown, SDLK_LALT, false, 0, kNone, false},
+          {kUp, SDLK_LALT, false, 0, SDLK_LALT, true}}},
+        {"P and M, held and let go",
+         {{kDown, SDLK_p, false, 'P', kNone, false},
+          {kDown, SDLK_p, true, 0, kNone, false},
+          {kUp, SDLK_p, false, 0, kNone, false},
+          {kDown, SDLK_m, false, 'M', kNone, false},
+          {kUp, SDLK_m, false, 0, kNone, false},
+          {kDown, SDLK_SPACE, false, 0, kNone, true}}},
         {"Alt then another key: Alt's press comes first",
-         {{kDown, SDLK_LALT, false, false, kNone, false},
-          {kDown, SDLK_SPACE, false, false, SDLK_LALT, true},
-          {kUp, SDLK_SPACE, false, false, kNone, true},
-          {kUp, SDLK_LALT, false, false, kNone, true}}},
+         {{kDown, SDLK_LALT, false, 0, kNone, false},
+          {kDown, SDLK_SPACE, false, 0, SDLK_LALT, true},
+          {kUp, SDLK_SPACE, false, 0, kNone, true},
+          {kUp, SDLK_LALT, false, 0, kNone, true}}},
     };
     for (const auto& [name, steps] : cases) {
         HostKeys keys;
@@ -113,11 +120,18 @@ TEST(SdlKeys, HostKeysToggleFullscreenAndNeverReachTheGame) {
                 mod = s.type == kDown ? (mod | bit) : (mod & ~bit);
             }
             const KeyRoute r = keys.Route(KeyEvent(s, mod));
-            EXPECT_EQ(r.toggleFullscreen, s.toggle) << name << ", step " << i;
+            EXPECT_EQ(r.toggleFullscreen, s.host == 'F') << name << ", step " << i;
+            EXPECT_EQ(r.pause, s.host == 'P') << name << ", step " << i;
+            EXPECT_EQ(r.mute, s.host == 'M') << name << ", step " << i;
             EXPECT_EQ(r.heldBack, s.heldBack) << name << ", step " << i;
             EXPECT_EQ(r.pass, s.pass) << name << ", step " << i;
         }
     }
+    // A press that resumed a pause: its release is kept back once.
+    HostKeys keys;
+    keys.KeepRelease(SDLK_SPACE);
+    EXPECT_FALSE(keys.Route(KeyEvent({kUp, SDLK_SPACE, false, 0, kNone, false}, 0)).pass);
+    EXPECT_TRUE(keys.Route(KeyEvent({kUp, SDLK_SPACE, false, 0, kNone, true}, 0)).pass);
 }
 
 }  // namespace

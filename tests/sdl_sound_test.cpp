@@ -82,6 +82,16 @@ protected:
         oldCwd = fs::current_path();
         fs::current_path(cwd);
     }
+    // The device writes into the returned file; a loop and a waiting
+    // sound lie in the current directory.
+    fs::path TwoBeepsToDisk() {
+        const fs::path output = root / "mixed.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+        WriteBeep(cwd / "Z_OVER.wav", 0.2);
+        WriteBeep(cwd / "Z_stop.wav", 0.25);
+        return output;
+    }
     void TearDown() override {
         fs::current_path(oldCwd);
         fs::remove_all(root);
@@ -135,11 +145,7 @@ TEST_F(SoundTest, AFileThatChangedIsReadAgain) {
 }
 
 TEST_F(SoundTest, OneChannelThatEveryRequestTakesOver) {
-    const fs::path output = root / "mixed.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-    WriteBeep(cwd / "Z_OVER.wav", 0.2);
-    WriteBeep(cwd / "Z_stop.wav", 0.25);
+    const fs::path output = TwoBeepsToDisk();
     std::ofstream(cwd / "Z_ite.wav") << "not a wave";
     {
         SdlSound sound(assets);
@@ -191,6 +197,27 @@ TEST_F(SoundTest, CutsAndTheEndFadeOnTheDevice) {
     const double own = 26000 / 32768.0 * 2 * 3.14159265358979323846 * (110 + 165) / 44100;
     EXPECT_LE(steepest, 1.5 * own);
     EXPECT_GT(*std::max_element(out.begin(), out.end()), 0.7) << "the sounds came out at their level";
+}
+
+// Muted, every request plays, cuts and waits exactly as before; only what
+// comes out is silence, but for the few milliseconds' ramp down should the
+// first sound start before the device's next buffer.
+TEST_F(SoundTest, MutedTheSameRequestsPlayAndWaitInSilence) {
+    const fs::path output = TwoBeepsToDisk();
+    {
+        SdlSound sound(assets);
+        ASSERT_TRUE(sound.HasDevice());
+        sound.SetMuted(true);
+        EXPECT_EQ(sound.Play("\\Z_OVER.wav", PlayMode::Loop), cwd / "Z_OVER.wav");
+        EXPECT_TRUE(sound.Playing());
+        EXPECT_GE(SecondsOf([&] { sound.Play("\\Z_stop.wav", PlayMode::Wait); }), 0.2);
+        EXPECT_FALSE(sound.Playing());
+    }
+    std::ifstream in(output, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_GT(bytes.size(), 10'000u);  // the device ran all along
+    const auto loud = static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), [](char b) { return b != 0; }));
+    EXPECT_LE(loud, 44100 / 200 * 4u) << "more than 5 ms of sound came out while muted";
 }
 
 }  // namespace

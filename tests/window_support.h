@@ -208,6 +208,22 @@ inline std::optional<Picture> GamePixels(const Picture& shot, int s) {
     return game;
 }
 
+// The pause card, as far as a screenshot tells: the whole window dimmed to
+// at most 3/8 of full brightness, but for white words in a band across its
+// middle.
+inline bool ShowsPauseCard(const Picture& shot) {
+    int white = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            const Colour c = shot.At(x, y);
+            if ((c >> 16 & 0xFF) <= 0x5F && (c >> 8 & 0xFF) <= 0x5F && (c & 0xFF) <= 0x5F) continue;
+            if (y < shot.Height() * 3 / 8 || y > shot.Height() * 5 / 8) return false;
+            white += c == kWhite;
+        }
+    }
+    return white > 100;
+}
+
 // Waits for the game's window to show; nullopt if it never does.
 inline std::optional<GameWindow> FindGameWindow(const std::string& display, const fs::path& scratch,
                                                 double limitSeconds = 30) {

@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <sys/inotify.h>
+#include <sys/mman.h>
 
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <fstream>
 #include <sstream>
 
 #include "flow/flow.h"
 #include "platform/dialog/quit_dialog.h"
 #include "platform/sdl/sdl_host.h"
+#include "shell/sound.h"
 #include "support.h"
 #include "question_shot.h"
 #include "window_support.h"
@@ -325,16 +329,51 @@ TEST_F(GameOnXvfb, ScenesAreCentredAcrossTheWindowAtAnySize) {
     }
 }
 
+// Memory the test shares with StartHost's child, for the child's game: the
+// test reads the game's state and ticks while it runs.
+class SharedGame {
+public:
+    SharedGame()
+        : at_(::mmap(nullptr, sizeof(Game), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {}
+    ~SharedGame() { ::munmap(at_, sizeof(Game)); }
+    SharedGame(const SharedGame&) = delete;
+    SharedGame& operator=(const SharedGame&) = delete;
+
+    void* At() const { return at_; }
+    long Ticks() const { return *static_cast<const volatile long*>(&Of().ticks); }
+    GameState State() const {
+        GameState s;
+        std::memcpy(&s, &Of().state, sizeof s);
+        return s;
+    }
+    // No tick for a tenth of a second.
+    bool Still() const {
+        const long before = Ticks();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return Ticks() == before;
+    }
+
+private:
+    const Game& Of() const { return *static_cast<const Game*>(at_); }
+    void* at_;
+};
+
+bool SameState(const GameState& a, const GameState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 // The real host and window in a child process, with the game set up by
 // `setup` after its start: a test can begin where it needs to. Sounds are
-// looked for in `cwd` first, and there is no sound device. Once Run returns
-// the child writes a byte into `doneFd` and keeps its window until killed.
+// looked for in `cwd` first, and there is no sound device unless `audioFile`
+// names a file for SDL's disk driver to write. Once Run returns the child
+// writes a byte into `doneFd` and keeps its window until killed. The game
+// lives in `shared` when given.
 pid_t StartHost(const std::string& display, const fs::path& cwd,
-                const std::function<void(Game&)>& setup, int doneFd = -1) {
+                const std::function<void(Game&)>& setup, int doneFd = -1,
+                const SharedGame* shared = nullptr, const fs::path& audioFile = {}) {
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
     ::setenv("DISPLAY", display.c_str(), 1);
-    ::setenv("SDL_AUDIODRIVER", "zelpha-no-such-driver", 1);
+    ::setenv("SDL_AUDIODRIVER", audioFile.empty() ? "zelpha-no-such-driver" : "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", audioFile.c_str(), 1);
     ::unsetenv("WAYLAND_DISPLAY");
     ::signal(SIGINT, SIG_DFL);
     ::signal(SIGTERM, SIG_DFL);
@@ -344,7 +383,8 @@ pid_t StartHost(const std::string& display, const fs::path& cwd,
         Pictures pictures = LoadGamePictures(assets);
         TtfText text;
         SdlHost host(text, assets);
-        Game g(host, std::move(pictures));
+        Game& g = *(shared ? new (shared->At()) Game(host, std::move(pictures))
+                           : new Game(host, std::move(pictures)));
         flow::Start(g);
         setup(g);
         host.Run(g);
@@ -502,6 +542,127 @@ TEST(HostWindow, CastRollEndsOnItsAllBlackFrame) {
     EXPECT_EQ(*last, Picture(650, 480, kBlack)) << "the window kept an earlier frame";
     ::close(done[0]);
     ::close(done[1]);
+}
+
+// An opening that would last for hours: any key that reaches the game skips
+// it, which sets its count to the last tick.
+void EndlessOpening(Game& g) { g.state.OpeningTick = -1'000'000; }
+bool OpeningSkipped(const SharedGame& shared) { return shared.State().OpeningTick >= 0; }
+
+// The host in a child on an endless opening, its game shared with the test.
+class HostOnEndlessOpening : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_FALSE(xvfb.Display().empty());
+    }
+    void TearDown() override {
+        if (child_ > 0) {
+            const Reap reap{child_};
+        }
+    }
+
+    // Starts it and waits for its window and its first ticks.
+    void Start(const std::function<void(Game&)>& setup = EndlessOpening, const fs::path& audioFile = {}) {
+        child_ = StartHost(xvfb.Display(), scratch.dir, setup, -1, &shared, audioFile);
+        w = FindGameWindow(xvfb.Display(), scratch.dir);
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(PollUntil([&] { return shared.Ticks() > 5; }, 30)) << "the game never ticked";
+    }
+    bool ShowsCard() const {
+        const std::optional<Picture> shot = w->Shot();
+        return shot && ShowsPauseCard(*shot);
+    }
+
+    Scratch scratch{"zelpha-pause"};
+    Xvfb xvfb{scratch.dir};
+    SharedGame shared;
+    std::optional<GameWindow> w;
+
+private:
+    pid_t child_ = -1;
+};
+
+// Another window taking the focus pauses the game: no tick, the state as it
+// was, the pause card over the window. The focus coming back resumes
+// nothing; a key does, and the game never sees that key.
+TEST_F(HostOnEndlessOpening, LookingAwayPausesUntilAPressTheGameNeverSees) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+
+    ASSERT_TRUE(TakeFocus(w->display));
+    ASSERT_TRUE(PollUntil([&] { return shared.Still(); }, 10)) << "looking away did not stop the ticks";
+    const GameState before = shared.State();
+    const long ticks = shared.Ticks();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(shared.Ticks(), ticks);
+    EXPECT_TRUE(SameState(shared.State(), before)) << "the state changed while paused";
+    EXPECT_TRUE(PollUntil([&] { return ShowsCard(); }, 10)) << "no pause card";
+
+    ASSERT_TRUE(Sh(w->display, "xdotool windowfocus --sync " + w->id));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(shared.Ticks(), ticks) << "the focus coming back resumed the game by itself";
+
+    ASSERT_TRUE(w->Key("Return"));
+    EXPECT_TRUE(PollUntil([&] { return shared.Ticks() > ticks + 10; }, 10)) << "a key did not resume";
+    EXPECT_FALSE(OpeningSkipped(shared)) << "the key that resumed reached the game";
+    EXPECT_TRUE(PollUntil([&] { return !ShowsCard(); }, 10)) << "the pause card stayed";
+}
+
+// P pauses and resumes by hand, and neither press reaches the game; while
+// paused, Escape still asks the question and いいえ returns to the pause.
+TEST_F(HostOnEndlessOpening, PPausesAndResumesAndTheQuestionStillComes) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(w->Key("p"));
+        ASSERT_TRUE(PollUntil([&] { return shared.Still(); }, 10)) << "P did not stop the ticks";
+        EXPECT_TRUE(PollUntil([&] { return ShowsCard(); }, 10)) << "no pause card";
+        if (round == 1) break;
+        const long ticks = shared.Ticks();
+        ASSERT_TRUE(w->Key("p"));
+        EXPECT_TRUE(PollUntil([&] { return shared.Ticks() > ticks + 10; }, 10)) << "P did not resume";
+        EXPECT_FALSE(OpeningSkipped(shared)) << "P reached the game";
+    }
+    const long ticks = shared.Ticks();
+    ASSERT_TRUE(w->Key("Escape"));
+    ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(*w); }, 20)) << "no question over the pause";
+    ASSERT_TRUE(w->Key("n"));
+    EXPECT_TRUE(PollUntil([&] { return ShowsCard(); }, 10))
+        << "いいえ did not return to the pause";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(shared.Ticks(), ticks);
+}
+
+// M silences what the sound device puts out and M again brings it back;
+// the game never sees M (it would skip the opening).
+TEST_F(HostOnEndlessOpening, MSilencesTheOutputAndNeverReachesTheGame) {
+    const fs::path out = scratch.dir / "out.raw";
+    auto withMusic = [](Game& g) {
+        EndlessOpening(g);
+        g.host.Play(kCastRollMusic, PlayMode::Loop);
+    };
+    ASSERT_NO_FATAL_FAILURE(Start(withMusic, out));
+    // The bytes of the output after `from` that are not silence.
+    auto soundAfter = [&](std::uintmax_t from) {
+        std::ifstream in(out, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(from));
+        std::size_t loud = 0;
+        for (char c; in.get(c);) loud += c != 0;
+        return loud;
+    };
+    ASSERT_TRUE(PollUntil([&] { return soundAfter(0) > 1000; }, 30)) << "no sound came out";
+
+    ASSERT_TRUE(w->Key("m"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // what was mixed before the press
+    const std::uintmax_t muted = fs::file_size(out);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_GT(fs::file_size(out), muted + 100'000) << "the device stopped instead";
+    EXPECT_EQ(soundAfter(muted), 0u) << "sound came out while muted";
+
+    ASSERT_TRUE(w->Key("m"));
+    const std::uintmax_t unmuted = fs::file_size(out);
+    EXPECT_TRUE(PollUntil([&] { return soundAfter(unmuted) > 1000; }, 10)) << "M again brought no sound";
+    EXPECT_FALSE(OpeningSkipped(shared)) << "M reached the game";
 }
 
 // A broken start says what is wrong in one line and opens no window. The

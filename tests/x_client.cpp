@@ -38,6 +38,14 @@ bool CoverAndUncover(const std::string& display, int w, int h) {
     return true;
 }
 
+bool TakeFocus(const std::string& display) {
+    Display* d = XOpenDisplay(display.c_str());
+    if (!d) return false;
+    XSetInputFocus(d, None, RevertToNone, CurrentTime);
+    XCloseDisplay(d);  // flushes the request
+    return true;
+}
+
 std::optional<Picture> GrabWindow(const std::string& display, const std::string& windowId) {
     // A window gone or not yet shown is no reason to end the test program.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });

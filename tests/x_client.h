@@ -16,6 +16,10 @@ bool PressCloseButton(const std::string& display, const std::string& windowId);
 // drawn anew by its owner.
 bool CoverAndUncover(const std::string& display, int w, int h);
 
+// Takes the keyboard focus from every window, as another program taking it
+// would.
+bool TakeFocus(const std::string& display);
+
 // What the window shows, read straight from the server: far quicker than
 // a screenshot by another program.
 std::optional<Picture> GrabWindow(const std::string& display, const std::string& windowId);

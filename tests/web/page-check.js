@@ -1,7 +1,8 @@
 // The page in headless Chromium (or Firefox), once through: the start card, the opening
-// and skipping it, the dive at about 50 ticks a second, mashing moving the
-// diver, a frame of the canvas equal to the native runner's at the same
-// tick, Escape stopping the ticks with the question drawn, No resuming,
+// and skipping it, the 消音 button silencing the sound, the dive at about 50
+// ticks a second, pauses (a blurred window, a hidden tab, P, the 一時停止
+// button) that only a press ends, mashing moving the diver, a frame of the
+// canvas equal to the native runner's at the same tick, Escape stopping the ticks with the question drawn, No resuming,
 // Yes ending, and no console error on the way; the bytes the first visit
 // fetched, and the sounds the page makes equal to the desktop's files;
 // touch on a phone, a pad, and a start with the network cut.
@@ -121,6 +122,24 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     await page.keyboard.press(' ');
     check(await stateIs('s.timer === 4 && s.ticks > 5', 'the opening runs after a key'), 'the opening runs after a key');
     check(await waitFor(() => ZelphaPage.sounding > 0, null, 'the opening sounds'), "the opening picture's music plays");
+    // Mute: the sound's last stage goes silent, as an analyser after it reads.
+    const loudest = () => page.evaluate(() => new Promise((resolve) => {
+      const out = ZelphaPage.output, meter = out.context.createAnalyser();
+      out.connect(meter);
+      setTimeout(() => {
+        const wave = new Float32Array(meter.fftSize);
+        meter.getFloatTimeDomainData(wave);
+        out.disconnect(meter);
+        resolve(wave.reduce((m, v) => Math.max(m, Math.abs(v)), 0));
+      }, 200);
+    }));
+    const loud = await loudest();
+    await page.click('#mute');
+    const silent = await loudest();
+    const label = await page.evaluate(() => document.getElementById('mute').textContent);
+    await page.click('#mute');
+    check(loud > 0.001 && silent === 0 && label === '音あり',
+      `the 消音 button silences the sound (loudest ${loud.toFixed(3)}, then ${silent}) and reads ${label}`);
     await page.mouse.click(700, 500);
     check(await stateIs('s.timer === 2', 'a click skips the opening'), 'a click skips the opening');
     await page.mouse.click(700, 500);
@@ -132,6 +151,42 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     const t1 = await page.evaluate(() => [performance.now(), JSON.parse(Module.UTF8ToString(Module._zelpha_state())).ticks]);
     const rate = (t1[1] - t0[1]) / ((t1[0] - t0[0]) / 1000);
     check(rate > 30 && rate < 60, `the dive runs at about 50 ticks a second (${rate.toFixed(1)})`);
+
+    // Pauses: no tick for half a second, and only the player's own press
+    // goes on, which the game never sees (nor P).
+    const ticksNow = async () => (await state()).ticks;
+    const still = async (ms) => {
+      const t = await ticksNow();
+      await pause(ms);
+      return (await ticksNow()) === t;
+    };
+    const presses = async () => (await page.evaluate(() => Module.UTF8ToString(Module._zelpha_journal())))
+      .split('\n').filter((l) => /^(down|up) /.test(l)).length;
+    const goesOn = async () => {
+      const t = await ticksNow();
+      return await waitFor((t) => !ZelphaPage.paused &&
+        JSON.parse(Module.UTF8ToString(Module._zelpha_state())).ticks > t + 10, t, 'the game goes on');
+    };
+    const pressed = await presses();
+    await page.evaluate(() => dispatchEvent(new Event('blur')));
+    const blurred = await waitFor(() => ZelphaPage.paused, null, 'a blurred window pauses') && await still(500);
+    await page.evaluate(() => dispatchEvent(new Event('focus')));
+    const stays = await still(300);
+    await page.keyboard.press('x');
+    check(blurred && stays && await goesOn() && await presses() === pressed,
+      'a window losing the focus pauses; the focus coming back does not resume, a key does and the game never sees it');
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      delete document.hidden;
+    });
+    const hidden = await waitFor(() => ZelphaPage.paused, null, 'a hidden tab pauses') && await still(500);
+    await page.click('#pause');
+    check(hidden && await goesOn(), 'a hidden tab pauses and the 一時停止 button resumes');
+    await page.keyboard.press('p');
+    const byP = await waitFor(() => ZelphaPage.paused, null, 'P pauses') && await still(500);
+    await page.keyboard.press('p');
+    check(byP && await goesOn() && await presses() === pressed, 'P pauses and resumes, and the game never sees it');
 
     const before = await state();
     for (let i = 0; i < 25; ++i) {

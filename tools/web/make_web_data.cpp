@@ -71,11 +71,14 @@ const std::pair<Face, double> kSizes[] = {
 const double kPlaySizes[] = {13.5, 18};
 
 // The hosts draw their own lines at one size each: the quit question in the
-// window's font, the page's start card at the play picture's 18 points.
+// window's font, the page's start card and the pause card at the play
+// picture's 18 points.
 // Nothing of the game's runs through them, so whole games cannot show it.
 std::optional<std::pair<Face, double>> HostSize(const std::string& path) {
     if (path.find("platform/dialog/") != std::string::npos) return std::pair{Face::Gothic, 9.0};
-    if (path.find("platform/web/") != std::string::npos) return std::pair{Face::Mincho, 18.0};
+    if (path.find("platform/web/") != std::string::npos || path.find("platform/loop/") != std::string::npos) {
+        return std::pair{Face::Mincho, 18.0};
+    }
     return std::nullopt;
 }
 

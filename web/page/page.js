@@ -24,6 +24,8 @@ var ZelphaPage = (function () {
   const events = [];
   const sounds = new Map();  // file name -> AudioBuffer
   let audio = null, playing = null;
+  let output = null;  // every sound goes through this gain: mute's own stage
+  let paused = false, muted = false;
   let soundsReady = false;  // the start card waits for them
 
   // One line, whatever went wrong: what comes from outside is cut short.
@@ -66,10 +68,46 @@ var ZelphaPage = (function () {
   addEventListener('resize', fit);
   fit();
 
-  // Browsers keep sound off until the player does something.
+  // Browsers keep sound off until the player does something; a paused
+  // game's sound stays held where it is.
   function wake() {
-    if (audio && audio.state === 'suspended') audio.resume();
+    if (audio && audio.state === 'suspended' && !paused) audio.resume();
   }
+
+  // Pause: the host's, never the game's. The page asks; the WebAssembly host
+  // decides at its next frame (a question or a waiting sound is not paused)
+  // and tells setPaused. Looking away pauses and never resumes by itself.
+  const askPause = (why) => events.push([kEvent.pause, why, 0]);
+  const lookAway = () => askPause(kProtocol.pauseWhy.lookedAway);
+  addEventListener('blur', lookAway);
+  document.addEventListener('visibilitychange', () => { if (document.hidden) lookAway(); });
+  const pauseButton = document.getElementById('pause');
+  pauseButton.addEventListener('click', () => {
+    pauseButton.blur();  // Space and Return stay the game's
+    askPause(kProtocol.pauseWhy.toggle);
+  });
+  function setPaused(on) {
+    paused = on;
+    pauseButton.textContent = on ? '再開' : '一時停止';
+    if (audio) on ? audio.suspend() : audio.resume();
+  }
+
+  // Mute: every sound is requested, played and waited for as before, and
+  // only this last stage is silent. A few milliseconds' ramp: no click.
+  const muteButton = document.getElementById('mute');
+  function setMuted(on) {
+    muted = on;
+    muteButton.textContent = on ? '音あり' : '消音';
+    if (!output) return;
+    const now = audio.currentTime, gain = output.gain;
+    gain.cancelScheduledValues(now);
+    gain.setValueAtTime(gain.value, now);
+    gain.linearRampToValueAtTime(on ? 0 : 1, now + 0.005);
+  }
+  muteButton.addEventListener('click', () => {
+    muteButton.blur();
+    setMuted(!muted);
+  });
 
   // The name a key goes by: KeyboardEvent.key, letters in lower case.
   function nameOf(e) {
@@ -86,11 +124,20 @@ var ZelphaPage = (function () {
     }
     if (e.ctrlKey || e.metaKey || e.altKey) return;  // the browser's own shortcuts
     if (kept.has(e.key)) e.preventDefault();  // the page never scrolls
+    // P and M are the page's, like F11: the game never sees them.
+    const name = nameOf(e);
+    if (name === 'p' || name === 'm') {
+      if (e.repeat) return;
+      if (name === 'p') askPause(kProtocol.pauseWhy.toggle);
+      else setMuted(!muted);
+      return;
+    }
     wake();
-    events.push([kEvent.keyDown, codeOf(nameOf(e)), e.repeat ? 1 : 0]);
+    events.push([kEvent.keyDown, codeOf(name), e.repeat ? 1 : 0]);
   });
   addEventListener('keyup', (e) => {
     if (e.ctrlKey || e.metaKey || e.altKey) return;
+    if (['p', 'm'].includes(nameOf(e))) return;
     if (kept.has(e.key)) e.preventDefault();
     events.push([kEvent.keyUp, codeOf(nameOf(e)), 0]);
   });
@@ -159,9 +206,10 @@ var ZelphaPage = (function () {
       const button = (i) => !!(gamepad.buttons[i] && gamepad.buttons[i].pressed);
       const x = gamepad.axes[0] || 0;
       const asking = ZelphaPage.asking;
+      // Back (Select) pauses and resumes, like P.
       const controls = [['a', button(0), asking ? kKey.Enter : kKey.Space],
                         ['b', button(1), asking ? kKey.n : kKey.Enter],
-                        ['start', button(9), kKey.Escape]];
+                        ['start', button(9), kKey.Escape], ['back', button(8), null]];
       if (asking) {
         controls.push(['left', button(14) || x < -0.5, kKey.ArrowLeft], ['right', button(15) || x > 0.5, kKey.ArrowRight]);
       }
@@ -169,11 +217,15 @@ var ZelphaPage = (function () {
         const id = gamepad.index + '/' + name;
         seen.add(id);
         if (down && !held.has(id)) {
-          wake();
           held.set(id, code);
+          if (code === null) {
+            askPause(kProtocol.pauseWhy.toggle);
+            continue;
+          }
+          wake();
           events.push([kEvent.keyDown, code, 0]);
         } else if (!down && held.has(id)) {
-          events.push([kEvent.keyUp, held.get(id), 0]);
+          if (held.get(id) !== null) events.push([kEvent.keyUp, held.get(id), 0]);
           held.delete(id);
         }
       }
@@ -181,7 +233,7 @@ var ZelphaPage = (function () {
     // A pad pulled out, or a control no longer read, lets go of what it held.
     for (const [id, code] of held) {
       if (!seen.has(id)) {
-        events.push([kEvent.keyUp, code, 0]);
+        if (code !== null) events.push([kEvent.keyUp, code, 0]);
         held.delete(id);
       }
     }
@@ -241,7 +293,7 @@ var ZelphaPage = (function () {
     source.buffer = buffer;
     source.loop = loop;
     fader = audio.createGain();
-    source.connect(fader).connect(audio.destination);
+    source.connect(fader).connect(output);
     source.start();
     startedAt = audio.currentTime;
     playing = source;
@@ -392,7 +444,11 @@ var ZelphaPage = (function () {
     document.body.appendChild(script);
     // Opening the audio device can take a while: after the requests are out.
     const AudioContext = window.AudioContext || window.webkitAudioContext;
-    if (AudioContext) audio = new AudioContext();
+    if (AudioContext) {
+      audio = new AudioContext();
+      output = audio.createGain();
+      output.connect(audio.destination);
+    }
   }
   start();
 
@@ -403,7 +459,14 @@ var ZelphaPage = (function () {
     });
   }
 
-  return { problem, ended, takeEvent, asking: false, nextFrame, putPixels, play, soundEnded,
+  return { problem, ended, takeEvent, asking: false, nextFrame, putPixels, play, soundEnded, setPaused,
            // The sound playing now, for the page's tests.
-           get sounding() { return playing && playing.buffer ? playing.buffer.duration : 0; } };
+           get sounding() { return playing && playing.buffer ? playing.buffer.duration : 0; },
+           // For the rest of the page: pause() as when the player looks away
+           // (only a press resumes), resume() to go on, and where things stand.
+           pause: lookAway, resume: () => askPause(kProtocol.pauseWhy.resume),
+           get paused() { return paused; }, get muted() { return muted; }, mute: setMuted,
+           // The last stage every sound goes through (mute's gain), and
+           // whether a finger plays: the pause card says タップで再開.
+           get output() { return output; }, get touch() { return !pad.hidden; } };
 })();

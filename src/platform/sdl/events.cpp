@@ -35,7 +35,31 @@ bool TellGame(const Input& in, Game& g) {
     case Input::Resized: flow::Resize(g); return true;
     case Input::Stick:
     case Input::MouseUp:
-    case Input::Exposed: return false;
+    case Input::Exposed:
+    case Input::Pause:
+    case Input::LookedAway: return false;
     }
     return false;
+}
+
+WhilePaused WhenPaused(const Input& in) {
+    switch (in.kind) {
+    case Input::KeyDown:
+        if (in.repeat) return WhilePaused::Nothing;  // a key held from before
+        return GameKeyCode(in.key) == kKeyEscape ? WhilePaused::Tell : WhilePaused::Resume;
+    // An Alt pressed and released alone: a press of its own.
+    case Input::KeyUp: return in.heldBack != SDLK_UNKNOWN ? WhilePaused::Resume : WhilePaused::Tell;
+    case Input::PadDown: return PadKeyCode(in.button) == kKeyEscape ? WhilePaused::Tell : WhilePaused::Resume;
+    case Input::MouseDown:
+    case Input::Pause: return WhilePaused::Resume;
+    case Input::Signal:
+    case Input::Close:
+    case Input::PadUp:
+    case Input::Resized: return WhilePaused::Tell;
+    case Input::Exposed: return WhilePaused::Redraw;
+    case Input::Stick:
+    case Input::MouseUp:
+    case Input::LookedAway: return WhilePaused::Nothing;
+    }
+    return WhilePaused::Nothing;
 }

@@ -23,6 +23,8 @@ struct Input {
         Close,      // the window's close button
         Resized,    // the client area changed size
         Exposed,    // uncovered: shown again already, nothing to tell
+        Pause,      // P or the pad's Back: pause, or resume a paused game
+        LookedAway, // the window lost the focus or was minimised or hidden
     };
     Kind kind;
     bool endsAtOnce = false;
@@ -38,3 +40,12 @@ struct Input {
 
 // What the game makes of an input; false when the game was not told of it.
 bool TellGame(const Input& in, Game& g);
+
+// What an input does while the game is paused. A press resumes it (P, a
+// key, a click, a pad's button) and reaches the game no more than its
+// release does; the quit question's ways (Escape, the close button, Ctrl+C,
+// the pad's Start) still ask it over the paused game; releases of keys held
+// from before the pause, a resize and the end reach the game; the focus
+// coming back does nothing.
+enum class WhilePaused { Resume, Tell, Redraw, Nothing };
+WhilePaused WhenPaused(const Input& in);

@@ -79,7 +79,15 @@ std::optional<DialogKey> Pads::Follow(const SDL_Event& e) {
 
 std::optional<Input> Pads::Read(const SDL_Event& e) {
     if (const std::optional<DialogKey> move = Follow(e)) return Input{.kind = Input::Stick, .move = *move};
-    if (e.type == SDL_CONTROLLERBUTTONDOWN) return Input{.kind = Input::PadDown, .button = e.cbutton.button};
-    if (e.type == SDL_CONTROLLERBUTTONUP) return Input{.kind = Input::PadUp, .button = e.cbutton.button};
+    const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+    if (!down && e.type != SDL_CONTROLLERBUTTONUP) return std::nullopt;
+    const Uint8 button = e.cbutton.button;
+    if (button == SDL_CONTROLLER_BUTTON_BACK) {
+        if (down) return Input{.kind = Input::Pause};
+        return std::nullopt;
+    }
+    if (!down && kept_.erase(button)) return std::nullopt;
+    if (down) return Input{.kind = Input::PadDown, .button = button};
+    return Input{.kind = Input::PadUp, .button = button};
     return std::nullopt;
 }

@@ -4,12 +4,14 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/dialog/quit_dialog.h"
 #include "platform/sdl/events.h"
 
 // The key code a pad button stands for: the south button (A, ✕) is Space,
-// the east button (B, ○) Return and Start Escape. The others mean nothing.
+// the east button (B, ○) Return and Start Escape. Back (Select) pauses and
+// resumes, the host's own like P. The others mean nothing.
 std::optional<int> PadKeyCode(Uint8 button);
 
 // What a pad button means to the quit question: the d-pad moves the focus,
@@ -51,6 +53,9 @@ public:
     // held from before the question moves nothing.
     std::optional<Input> Read(const SDL_Event& e);
 
+    // Keeps this button's release from the game: its press resumed a pause.
+    void KeepRelease(Uint8 button) { kept_.insert(button); }
+
 private:
     struct Pad {
         SDL_GameController* controller = nullptr;
@@ -63,4 +68,5 @@ private:
 
     bool started_ = false;
     std::map<SDL_JoystickID, Pad> pads_;
+    std::set<Uint8> kept_;
 };

@@ -55,7 +55,10 @@ bool SdlHost::AskQuit() {
         // A close request while asking keeps the question open.
         case Input::Close:
         case Input::KeyUp:
-        case Input::PadUp: break;
+        case Input::PadUp:
+        // Nor does the question pause: it stops the ticks already.
+        case Input::Pause:
+        case Input::LookedAway: break;
         }
         if (answer == DialogAnswer::None && (redraw || dialog.Focus() != focus)) draw(Rect{});
     }

@@ -9,6 +9,7 @@
 
 #include "flow/flow.h"
 #include "platform/media/local_date.h"
+#include "platform/loop/pause_card.h"
 #include "platform/loop/tick_clock.h"
 #include "platform/media/png.h"
 #include "platform/sdl/display_lost.h"
@@ -187,6 +188,16 @@ void SdlHost::PlaceWindow(int outerWidth, int outerHeight, int left, int top) {
 
 void SdlHost::ShowGame() { presenter_->Show(game_->View(), game_->TakeDamage()); }
 
+// Over the whole window in its own pixels, so the words are as sharp as the
+// window's scale allows; the game's next frame is shown whole again.
+void SdlHost::ShowPauseCard() {
+    const int scale = presenter_->Scale();
+    const Picture card = pause_card::Draw(game_->Shown(), scale, false, game_->text);
+    presenter_->SetScale(1);
+    presenter_->Show(card, Rect{0, 0, card.Width(), card.Height()});
+    presenter_->SetScale(scale);
+}
+
 void SdlHost::Dispatch(const SDL_Event& e) {
     auto say = [this](Input in) { pending_.push_back(in); };
     if (signals_->Is(e)) {
@@ -198,6 +209,8 @@ void SdlHost::Dispatch(const SDL_Event& e) {
     case SDL_KEYUP: {
         const KeyRoute route = keys_.Route(e.key);
         if (route.toggleFullscreen) fullscreen_->Toggle();
+        if (route.mute) sound_->SetMuted(!sound_->Muted());
+        if (route.pause) say({.kind = Input::Pause});
         // Whatever holds an Alt press back passes the key on too.
         if (!route.pass) return;
         // a held key's repeats are presses too
@@ -219,6 +232,11 @@ void SdlHost::Dispatch(const SDL_Event& e) {
     case SDL_QUIT: say({.kind = Input::Close}); return;
     case SDL_WINDOWEVENT: {
         const Uint8 what = e.window.event;
+        if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED ||
+            what == SDL_WINDOWEVENT_HIDDEN) {
+            say({.kind = Input::LookedAway});
+            return;
+        }
         if (what != SDL_WINDOWEVENT_SIZE_CHANGED && what != SDL_WINDOWEVENT_EXPOSED) return;
         // A new scale, and everything painted anew.
         int width = 0, height = 0;
@@ -288,20 +306,55 @@ int SdlHost::Run(Game& game) {
     ShowGame();
     TickClock clock(static_cast<std::int64_t>(kTickMs) * 1'000'000);
     int timer = 0;
+    bool paused = false;
     bool owed = false;  // a late tick's frame, left for the next tick to show
     // The beat starts afresh: the running timer's first tick one period from now.
     auto restart = [&] {
         timer = g.RunningTimer();
         waited_ = false;
         owed = false;
-        if (timer != 0) clock.Start(NowNs());
+        if (timer != 0 && !paused) clock.Start(NowNs());
         else clock.Stop();
+    };
+    auto pause = [&](bool on) {
+        paused = on;
+        sound_->SetPaused(on);
+        restart();
+        if (on) {
+            ShowPauseCard();
+        } else {
+            presenter_->RepaintAll();
+            ShowGame();
+        }
     };
     restart();
     while (!g.Ended()) {
-        // Sleep until the next event or the tick's deadline, whichever is first.
+        // Sleep until the next event or the tick's deadline, whichever is
+        // first; paused, wake now and then so that pads plugged in are seen.
         Input in;
-        const bool got = NextInput(in, clock.WaitMs(NowNs()));
+        const bool got = NextInput(in, paused ? Pads::kLookMs : clock.WaitMs(NowNs()));
+        if (got && paused) {
+            switch (WhenPaused(in)) {
+            case WhilePaused::Resume:
+                if (in.kind == Input::KeyDown) keys_.KeepRelease(in.key);
+                if (in.kind == Input::PadDown) pads_->KeepRelease(in.button);
+                pause(false);
+                break;
+            case WhilePaused::Tell:
+                TellGame(in, g);
+                if (g.Ended()) return 0;
+                // Whatever the game began meanwhile waits for the resume too.
+                pause(true);
+                break;
+            case WhilePaused::Redraw: ShowPauseCard(); break;
+            case WhilePaused::Nothing: break;
+            }
+            continue;
+        }
+        if (got && (in.kind == Input::Pause || in.kind == Input::LookedAway)) {
+            pause(true);
+            continue;
+        }
         // A timer started from an event fires one period after it started;
         // the question's wait is owed nothing.
         if (got && TellGame(in, g)) {

@@ -20,7 +20,9 @@ class Pads;
 class SignalEvents;
 
 // The game in a real window: SDL2 video and events, the 20 ms deadline
-// loop, SDL_mixer sound, game controllers and the in-window quit question.
+// loop, SDL_mixer sound, game controllers and the in-window quit question;
+// and the host's own pause (P, the pad's Back, the window losing the focus
+// or minimised) and mute (M), which the game never sees.
 // The game sees the window in its own pixels; the host shows each as an
 // s x s block, s the largest whole scale that fits, and converts every
 // figure on the way.
@@ -56,6 +58,7 @@ private:
     // game cuts the wait short.
     void WaitForSound(double seconds, const std::function<bool()>& playing);
     void ShowGame();  // what changed of the game's window picture
+    void ShowPauseCard();  // a paused game's dimmed frame, with how to go on
 
     TextRasterizer& text_;
     Game* game_ = nullptr;

@@ -33,6 +33,12 @@ DialogKey DialogKeyOf(SDL_Keycode key) {
     }
 }
 
+void HostKeys::KeepRelease(SDL_Keycode key) {
+    if (std::find(keptReleases_.begin(), keptReleases_.end(), key) == keptReleases_.end()) {
+        keptReleases_.push_back(key);
+    }
+}
+
 namespace {
 
 bool IsAlt(SDL_Keycode key) { return key == SDLK_LALT || key == SDLK_RALT; }
@@ -57,13 +63,14 @@ KeyRoute HostKeys::Route(const SDL_KeyboardEvent& e) {
         return route;
     }
     const bool altDown = alt_ != SDLK_UNKNOWN || (e.keysym.mod & KMOD_ALT) != 0;
-    if (key == SDLK_F11 || (IsReturnKey(key) && altDown)) {
-        route.toggleFullscreen = e.repeat == 0;
+    const bool fullscreen = key == SDLK_F11 || (IsReturnKey(key) && altDown);
+    if (fullscreen || key == SDLK_p || key == SDLK_m) {
+        route.toggleFullscreen = fullscreen && e.repeat == 0;
+        route.pause = key == SDLK_p && e.repeat == 0;
+        route.mute = key == SDLK_m && e.repeat == 0;
         route.pass = false;
         if (alt_ != SDLK_UNKNOWN) altUsed_ = true;
-        if (std::find(keptReleases_.begin(), keptReleases_.end(), key) == keptReleases_.end()) {
-            keptReleases_.push_back(key);
-        }
+        KeepRelease(key);
         return route;
     }
     if (IsAlt(key)) {

@@ -20,18 +20,23 @@ DialogKey DialogKeyOf(SDL_Keycode key);
 // What becomes of one key event.
 struct KeyRoute {
     bool toggleFullscreen = false;
+    bool pause = false;  // P: pause or resume
+    bool mute = false;   // M: sound off or on
     // An Alt press held back until it was clear it began no Alt+Return;
     // it reaches the game now, just before this event.
     SDL_Keycode heldBack = SDLK_UNKNOWN;
     bool pass = true;  // the event itself goes on to the game or the question
 };
 
-// The keys the host keeps: F11 and Alt+Return toggle fullscreen, and
-// neither they nor their releases reach the game, so they skip nothing and
-// latch nothing. An Alt press waits until the next key shows what it meant.
+// The keys the host keeps: F11 and Alt+Return toggle fullscreen, P pauses
+// and M mutes, and neither they nor their releases reach the game, so they
+// skip nothing and latch nothing. An Alt press waits until the next key
+// shows what it meant.
 class HostKeys {
 public:
     KeyRoute Route(const SDL_KeyboardEvent& e);
+    // Keeps this key's release from the game too: its press resumed a pause.
+    void KeepRelease(SDL_Keycode key);
 
 private:
     SDL_Keycode alt_ = SDLK_UNKNOWN;  // an Alt press not given to the game yet

@@ -81,6 +81,7 @@ SdlSound::SdlSound(fs::path assetsDir) : files_(std::move(assetsDir)) {
         if (Mix_QuerySpec(&rate, &format, &channels_) && format == AUDIO_S16SYS && rate > 0 && channels_ > 0) {
             device_ = true;
             mixer_ = std::make_unique<SoundMixer>(rate);
+            rate_ = rate;
             Mix_HookMusic(&SdlSound::Fill, this);
         } else {
             Mix_CloseAudio();
@@ -108,17 +109,31 @@ SdlSound::~SdlSound() {
 }
 
 void SdlSound::Fill(void* self, unsigned char* stream, int bytes) {
-    ++static_cast<SdlSound*>(self)->fills_;
-    SoundMixer& mixer = *static_cast<SdlSound*>(self)->mixer_;
-    const int channels = static_cast<SdlSound*>(self)->channels_;
+    SdlSound& s = *static_cast<SdlSound*>(self);
+    ++s.fills_;
+    SoundMixer& mixer = *s.mixer_;
+    const int channels = s.channels_;
     auto* out = reinterpret_cast<Sint16*>(stream);
     std::size_t frames = static_cast<std::size_t>(bytes) / sizeof(Sint16) / static_cast<std::size_t>(channels);
+    // Pause and mute ramp over the mixer's fade time: neither clicks.
+    const float step = static_cast<float>(SoundMixer::kRate) / SoundMixer::kFadeFrames / s.rate_;
+    const bool paused = s.paused_;
+    const float target = paused || s.muted_ ? 0.0f : 1.0f;
+    // With nothing to hear, the gain may jump.
+    if (!mixer.Sounding()) s.gain_ = target;
     float mono[256];
     while (frames > 0) {
+        // Paused and faded out: the mixer waits where it is.
+        if (paused && s.gain_ == 0) {
+            std::fill(out, out + frames * static_cast<std::size_t>(channels), Sint16{0});
+            return;
+        }
         const std::size_t n = std::min<std::size_t>(frames, std::size(mono));
         mixer.Render(mono, n);
         for (std::size_t i = 0; i < n; ++i) {
-            const auto v = static_cast<Sint16>(std::lround(std::clamp(mono[i] * 32768.0f, -32768.0f, 32767.0f)));
+            s.gain_ = s.gain_ < target ? std::min(target, s.gain_ + step) : std::max(target, s.gain_ - step);
+            const float x = mono[i] * s.gain_;
+            const auto v = static_cast<Sint16>(std::lround(std::clamp(x * 32768.0f, -32768.0f, 32767.0f)));
             for (int c = 0; c < channels; ++c) *out++ = v;
         }
         frames -= n;

@@ -44,6 +44,14 @@ public:
 
     void SetWait(Wait wait) { wait_ = std::move(wait); }
 
+    // The host's own, around the game's rules, in one gain stage after the
+    // mixer that ramps over a few milliseconds: a pause holds what plays
+    // where it is; muted, every request plays, cuts and waits as before and
+    // only the output is silent.
+    void SetPaused(bool paused) { paused_ = paused; }
+    void SetMuted(bool muted) { muted_ = muted; }
+    bool Muted() const { return muted_; }
+
     bool HasDevice() const { return device_; }
     bool Playing() const;  // whether the last sound started still plays
     std::size_t Decoded() const { return decoded_; }  // files read so far
@@ -64,6 +72,9 @@ private:
     int channels_ = 0;
     std::unique_ptr<SoundMixer> mixer_;  // with a device
     std::atomic<unsigned long> fills_{0};  // buffers the device asked for
+    std::atomic<bool> paused_{false}, muted_{false};
+    int rate_ = 0;    // the device's frames a second
+    float gain_ = 1;  // the pause's and mute's, on the device's thread
     std::map<std::filesystem::path, Sound> sounds_;
     std::size_t decoded_ = 0;
     Wait wait_;

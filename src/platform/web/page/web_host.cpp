@@ -8,6 +8,7 @@
 
 #include "flow/flow.h"
 #include "platform/dialog/quit_dialog.h"
+#include "platform/loop/pause_card.h"
 #include "platform/loop/tick_clock.h"
 #include "platform/media/local_date.h"
 #include "platform/web/page/page_protocol.h"
@@ -52,6 +53,9 @@ EM_JS(void, PutPixels, (const void* rgba, int width, int height, int x, int y, i
 });
 // Pads answer the question with other keys than they play with.
 EM_JS(void, SetAsking, (int asking), { ZelphaPage.asking = asking !== 0; });
+// The page's pause button and sound follow the host's pause.
+EM_JS(void, SetPaused, (int paused), { ZelphaPage.setPaused(paused !== 0); });
+EM_JS(int, PlaysByTouch, (), { return ZelphaPage.touch ? 1 : 0; });
 EM_JS(double, PlaySound, (const char* name, int loop), {
     return ZelphaPage.play(UTF8ToString(name), loop != 0);
 });
@@ -181,18 +185,43 @@ void WebHost::Run(Game& game) {
     ShowGame();
     TickClock clock(static_cast<std::int64_t>(kTickMs) * 1'000'000);
     int timer = 0;
+    bool paused = false;
     // The beat starts afresh: the running timer's first tick one period from now.
     auto restart = [&] {
         timer = g.RunningTimer();
         waited_ = false;
-        if (timer != 0) clock.Start(NowNs());
+        if (timer != 0 && !paused) clock.Start(NowNs());
         else clock.Stop();
+    };
+    auto pause = [&](bool on) {
+        paused = on;
+        SetPaused(on);
+        restart();
+        const Rect whole{0, 0, kClientWidth, kClientHeight};
+        if (on) Show(pause_card::Draw(g.Shown(), 1, PlaysByTouch() != 0, g.text), whole);
+        else Show(g.Shown(), whole);
     };
     restart();
     while (!g.Ended()) {
         WaitFrame();
         Event e;
         while (!g.Ended() && NextEvent(e)) {
+            if (paused) {
+                switch (WhenPaused(e)) {
+                case Paused::Resume: pause(false); break;
+                case Paused::Tell:
+                    Handle(e);
+                    // Whatever the game began meanwhile waits for the resume too.
+                    if (!g.Ended()) pause(true);
+                    break;
+                case Paused::Nothing: break;
+                }
+                continue;
+            }
+            if (e.type == page::kPause) {
+                if (e.a != page::kResume) pause(true);
+                continue;
+            }
             Handle(e);
             // A timer started from an event fires one period after it
             // started; the question's wait is owed nothing.
@@ -205,7 +234,25 @@ void WebHost::Run(Game& game) {
             if (waited_) restart();
             else if ((timer = g.RunningTimer()) == 0) clock.Stop();
         }
-        ShowGame();
+        if (!paused) ShowGame();
+    }
+}
+
+// As on the desktop: a press resumes (P, the pause button, a key, a click,
+// a tap) and reaches the game no more than its release; Escape still asks
+// the question; releases of keys held from before reach the game; looking
+// away again does nothing.
+WebHost::Paused WebHost::WhenPaused(const Event& e) {
+    switch (e.type) {
+    case page::kPause: return e.a == page::kLookedAway ? Paused::Nothing : Paused::Resume;
+    case page::kKeyDown:
+        if (e.b != 0) return Paused::Nothing;  // a key held from before
+        if (e.a == page::kEscape) return Paused::Tell;
+        keptReleases_.insert(e.a);
+        return Paused::Resume;
+    case page::kKeyUp: return keptReleases_.erase(e.a) ? Paused::Nothing : Paused::Tell;
+    case page::kPointerDown: return Paused::Resume;
+    default: return Paused::Nothing;
     }
 }
 

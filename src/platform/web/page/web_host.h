@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 // The host in a web page: the canvas, Web Audio and the page's keys and
 // clicks (web/page/page.js). The browser's handlers only queue events; this
 // loop, woken by requestAnimationFrame, hands them to the game and fires the
-// running timer in fixed 20 ms steps. Waiting calls (the quit question, a
+// running timer by the windowed hosts' one rule (platform/loop/tick_clock.h);
+// it pauses as the desktop does, on the page's asking. Waiting calls (the quit question, a
 // sound played to its end) wait inside the loop through Asyncify.
 class WebHost : public Host {
 public:
@@ -39,6 +41,8 @@ private:
     };
     bool NextEvent(Event& e);
     void Handle(const Event& e);
+    enum class Paused { Resume, Tell, Nothing };
+    Paused WhenPaused(const Event& e);
     void ShowGame();
     void Show(const Picture& picture, Rect part);
 
@@ -52,4 +56,5 @@ private:
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(kClientWidth * kClientHeight);
     bool waited_ = false;  // a question or a sound held the loop: no ticks are owed for it
     bool skipRelease_ = false;  // the key that closed the start card is not the game's
+    std::set<int> keptReleases_;  // of keys whose press resumed a pause
 };
