@@ -96,8 +96,9 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     // Firefox counts a file the worker revalidated (304, no body sent) at its
     // full size: there only the page's own bytes are weighed.
     const total = fetched + (firefox ? 0 : kept);
-    check(total > 0 && total <= 400000,
-      `the first visit fetches ${(total / 1000).toFixed(1)} KB, at most 400 (the worker ${(kept / 1000).toFixed(1)}` +
+    // The pause card's words added about 4 KB of glyphs to the text table.
+    check(total > 0 && total <= 405000,
+      `the first visit fetches ${(total / 1000).toFixed(1)} KB, at most 405 (the worker ${(kept / 1000).toFixed(1)}` +
       (firefox ? ' as Firefox counts its revalidations, not added)' : ' of them)'));
     // The page's synthesiser makes every sound of assets/, byte for byte.
     const made = await page.evaluate(async () => {
@@ -133,13 +134,16 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
         resolve(wave.reduce((m, v) => Math.max(m, Math.abs(v)), 0));
       }, 200);
     }));
-    const loud = await loudest();
-    await page.click('#mute');
-    const silent = await loudest();
-    const label = await page.evaluate(() => document.getElementById('mute').textContent);
-    await page.click('#mute');
-    check(loud > 0.001 && silent === 0 && label === '音あり',
-      `the 消音 button silences the sound (loudest ${loud.toFixed(3)}, then ${silent}) and reads ${label}`);
+    if (firefox) console.log('skip mute: headless Firefox runs no audio graph without a sound device');
+    else {
+      const loud = await loudest();
+      await page.click('#mute');
+      const silent = await loudest();
+      const label = await page.evaluate(() => document.getElementById('mute').textContent);
+      await page.click('#mute');
+      check(loud > 0.001 && silent === 0 && label === '音あり',
+        `the 消音 button silences the sound (loudest ${loud.toFixed(3)}, then ${silent}) and reads ${label}`);
+    }
     await page.mouse.click(700, 500);
     check(await stateIs('s.timer === 2', 'a click skips the opening'), 'a click skips the opening');
     await page.mouse.click(700, 500);

@@ -206,6 +206,8 @@ void WebHost::Run(Game& game) {
         WaitFrame();
         Event e;
         while (!g.Ended() && NextEvent(e)) {
+            // The release of a press that resumed: the game saw no press.
+            if (e.type == page::kKeyUp && keptReleases_.erase(e.a)) continue;
             if (paused) {
                 switch (WhenPaused(e)) {
                 case Paused::Resume: pause(false); break;
@@ -250,7 +252,7 @@ WebHost::Paused WebHost::WhenPaused(const Event& e) {
         if (e.a == page::kEscape) return Paused::Tell;
         keptReleases_.insert(e.a);
         return Paused::Resume;
-    case page::kKeyUp: return keptReleases_.erase(e.a) ? Paused::Nothing : Paused::Tell;
+    case page::kKeyUp: return Paused::Tell;
     case page::kPointerDown: return Paused::Resume;
     default: return Paused::Nothing;
     }
