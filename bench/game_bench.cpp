@@ -9,8 +9,8 @@
 
 #include "flow/flow.h"
 #include "dive/slots.h"
-#include "mashing_player.h"
 #include "floor.h"
+#include "platform/headless/mashing_player.h"
 #include "platform/headless/replay.h"
 #include "platform/media/files.h"
 #include "platform/media/fonts.h"
@@ -124,7 +124,7 @@ void BM_WholeWonGame(benchmark::State& state) {
     {
         Stage record;
         Game& g = record.game();
-        test::MashingPlayer player;
+        MashingPlayer player;
         for (int t = 0; t < 20000 && !g.Ended(); ++t) {
             if (g.Runs(Timer1)) {
                 script.push_back(player.Act(g.state));

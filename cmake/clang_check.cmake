@@ -9,10 +9,7 @@ add_library(zelpha_clang_syntax OBJECT EXCLUDE_FROM_ALL ${CLANG_SYNTAX_SOURCES})
 target_compile_options(zelpha_clang_syntax PRIVATE -fsyntax-only)
 target_include_directories(zelpha_clang_syntax PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 # For their headers: what tests/CMakeLists.txt links the tests with.
-target_link_libraries(zelpha_clang_syntax PRIVATE zelpha_sdl zelpha_headless zelpha_web_files)
-if(TARGET zelpha_music)
-  target_link_libraries(zelpha_clang_syntax PRIVATE zelpha_music)
-endif()
+target_link_libraries(zelpha_clang_syntax PRIVATE zelpha_sdl zelpha_headless zelpha_web_files zelpha_sound)
 target_compile_definitions(zelpha_clang_syntax PRIVATE
   ZELPHA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZELPHA_BINARY_DIR="${CMAKE_BINARY_DIR}"
   ZELPHA_VERSION="${PROJECT_VERSION}" ZELPHA_APP_ID="${ZELPHA_APP_ID}")

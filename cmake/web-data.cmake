@@ -7,7 +7,8 @@ file(GLOB WEB_TEXT_SOURCES CONFIGURE_DEPENDS
   src/closing/*.cpp src/platform/dialog/*.h src/platform/dialog/*.cpp src/platform/loop/*.cpp src/platform/web/*.cpp src/platform/web/page/*.cpp)
 file(GLOB WEB_MUSIC CONFIGURE_DEPENDS tools/music/*.txt)
 # The data files' formats: written here, read by the web builds, tested natively.
-add_library(zelpha_web_files STATIC src/platform/web/web_data.cpp)
+file(GLOB WEB_DATA_SOURCES CONFIGURE_DEPENDS src/platform/web/data/*.cpp)
+add_library(zelpha_web_files STATIC ${WEB_DATA_SOURCES})
 target_link_libraries(zelpha_web_files PUBLIC zelpha_game)
 add_executable(make-web-data EXCLUDE_FROM_ALL tools/web/make_web_data.cpp)
 target_link_libraries(make-web-data PRIVATE zelpha_web_files zelpha_headless ${CMAKE_DL_LIBS})

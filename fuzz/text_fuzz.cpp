@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/web/web_data.h"
+#include "platform/web/data/compose_line.h"
+#include "platform/web/data/formats.h"
+#include "shell/pictures.h"
 
 namespace {
 

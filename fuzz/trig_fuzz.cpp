@@ -5,7 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/web/web_data.h"
+#include "platform/web/data/formats.h"
+#include "shell/pictures.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/web/web_data.h"
+#include "platform/web/data/formats.h"
+#include "shell/pictures.h"
 
 namespace {
 

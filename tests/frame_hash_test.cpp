@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "mashing_player.h"
+#include "platform/headless/mashing_player.h"
 #include "support.h"
 
 namespace {
@@ -101,7 +101,7 @@ TEST(FrameHash, WonGameShowsTheSameFrames) {
     Game& g = run.game();
     run.Do("date 12-14-2026");
     Recorder rec(run);
-    test::MashingPlayer player;
+    MashingPlayer player;
     for (int t = 0; t < 20000 && !g.Ended(); ++t) {
         if (t == 700) run.Do("resize 820 600");
         if (t == 1800) run.Do("resize 600 420");

@@ -2,7 +2,8 @@
 // same, and a broken file stops the start with one line naming it.
 #include <gtest/gtest.h>
 
-#include "platform/web/web_data.h"
+#include "platform/web/data/compose_line.h"
+#include "platform/web/data/formats.h"
 #include "shell/pictures.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mashing_player.h"
+#include "platform/headless/mashing_player.h"
 #include "support.h"
 
 namespace {
@@ -37,7 +37,7 @@ TEST(WholeGame, MashingPlayerReachesTheChestTheEndingAndTheCastRoll) {
     Game& g = run.game();
     Trail trail;
     trail.Note(g);
-    test::MashingPlayer player;
+    MashingPlayer player;
     long diveEnd = -1;
     for (int t = 0; t < 20000 && !g.Ended(); ++t) {
         const bool diving = g.Runs(Timer1);

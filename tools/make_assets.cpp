@@ -1,7 +1,10 @@
 // zelpha-assets OUTDIR [CONTACT_SHEET]: makes every picture and sound of the
 // game into OUTDIR, and with a second argument the review sheet of pictures.
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,23 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kTools = ZELPHA_TOOLS_DIR;
+
+// Every music/*.txt score into OUT as its WAV file.
+void MakeSounds(const fs::path& music, const fs::path& out) {
+    std::vector<fs::path> scores;
+    for (const auto& entry : fs::directory_iterator(music))
+        if (entry.path().extension() == ".txt") scores.push_back(entry.path());
+    std::sort(scores.begin(), scores.end());
+    for (const auto& file : scores) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        const Score score = ParseScore(text.str(), file.string());
+        std::ofstream wav(out / score.file, std::ios::binary);
+        wav << WavBytes(Synthesise(score));
+        if (!wav) throw std::runtime_error("cannot write " + (out / score.file).string());
+    }
+}
 
 // A small sprite sheet from its pixel grid, tools/sprites/<file>.txt.
 Picture GridPicture(const SheetLayout& l) {

@@ -1,8 +1,8 @@
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "closing/closing.h"
+#include "shell/date_text.h"
 #include "shell/game_state.h"
 #include "shell/host.h"
 
@@ -123,12 +123,6 @@ bool Dissolves(int tick) {
         if (t == tick) return true;
     }
     return false;
-}
-
-std::string DateText(const Date& d) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", d.month % 100, d.day % 100, d.year % 10000);
-    return text;
 }
 
 void DrawPicture(const GameState& s, Canvas c, const CastPicture& pic) {

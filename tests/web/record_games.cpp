@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "../mashing_player.h"
+#include "platform/headless/mashing_player.h"
 #include "platform/headless/replay.h"
 #include "platform/media/files.h"
 #include "platform/media/fonts.h"
@@ -70,7 +70,7 @@ std::string WonGame(TextRasterizer& text) {
     Recorder r(replay);
     r.Do("date 12-24-2026");
     Game& g = replay.game();
-    test::MashingPlayer player;
+    MashingPlayer player;
     for (int t = 0; t < 20000 && !g.Ended(); ++t) {
         if (g.Runs(Timer1)) {
             std::string act = player.Act(g.state);

@@ -12,8 +12,6 @@
 // the line, when the games drew one that the table cannot give.
 #include <dlfcn.h>
 
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <filesystem>
@@ -22,13 +20,17 @@
 #include <set>
 #include <sstream>
 
-#include "../../tests/mashing_player.h"
 #include "display/display.h"
+#include "platform/headless/mashing_player.h"
 #include "platform/headless/replay.h"
 #include "platform/media/files.h"
 #include "platform/media/fonts.h"
 #include "platform/media/png.h"
-#include "platform/web/web_data.h"
+#include "platform/web/data/bit_cast.h"
+#include "platform/web/data/compose_line.h"
+#include "platform/web/data/files.h"
+#include "platform/web/data/formats.h"
+#include "shell/date_text.h"
 
 namespace fs = std::filesystem;
 
@@ -39,11 +41,7 @@ bool recordingTrig = false;
 std::map<std::pair<bool, std::uint64_t>, TrigValue> trig;
 
 double Noted(bool sine, double x, double result) {
-    if (recordingTrig) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &x, sizeof bits);
-        trig[{sine, bits}] = TrigValue{sine, x, result};
-    }
+    if (recordingTrig) trig[{sine, BitCast<std::uint64_t>(x)}] = TrigValue{sine, x, result};
     return result;
 }
 
@@ -174,7 +172,7 @@ void PlayEverything(const fs::path& assets, Recording& text) {
     {
         std::ostringstream out;
         Replay won(LoadGamePictures(assets), text, out);
-        test::MashingPlayer player;
+        MashingPlayer player;
         Game& g = won.game();
         for (int t = 0; t < 20000 && !g.Ended(); ++t) {
             if (g.Runs(Timer1)) Play(won, player.Act(g.state));
@@ -199,9 +197,7 @@ void ProveComposition(const TextTable& table, TextRasterizer& ttf) {
     for (int y = 2020; y <= 2060; ++y) {
         for (int m = 1; m <= 12; ++m) {
             for (int d = 1; d <= 31; ++d) {
-                char date[16];
-                std::snprintf(date, sizeof date, "%02d-%02d-%04d", m, d, y);
-                lines.push_back({PointsToPixels(18), indent + date});
+                lines.push_back({PointsToPixels(18), indent + DateText(Date{m, d, y})});
             }
         }
     }

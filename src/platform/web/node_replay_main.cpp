@@ -8,8 +8,7 @@
 #include <iostream>
 
 #include "platform/headless/run_script.h"
-#include "platform/web/same_trig.h"
-#include "platform/web/table_text.h"
+#include "platform/web/load_web_data.h"
 
 // The folder of the runner's own script.
 EM_JS(char*, RunnerDir, (), { return allocateUTF8(__dirname); });
@@ -42,11 +41,10 @@ int main(int argc, char** argv) {
     }
     try {
         char* dir = RunnerDir();
-        const std::string data = std::string(dir) + "/site/data";
+        const std::string dataDir = std::string(dir) + "/site/data";
         std::free(dir);
-        LoadSameTrig(ReadDataFile(data + "/trig.bin"), data + "/trig.bin");
-        TableText text(DecodeTextTable(ReadDataFile(data + "/text.bin"), data + "/text.bin"));
-        Replay replay(LoadWebPictures(data), text, std::cout);
+        WebData data = LoadWebData(dataDir);
+        Replay replay(std::move(data.pictures), data.text, std::cout);
         return RunScript(replay, argc, argv);
     } catch (const std::exception& e) {
         std::cerr << "zelpha-replay: " << e.what() << "\n";

@@ -3,21 +3,17 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
-#include "platform/web/web_data.h"
+#include "platform/web/data/bit_cast.h"
+#include "platform/web/data/formats.h"
 
 namespace {
 
 // By the argument's bits: the desktop's result's bits.
 std::unordered_map<std::uint64_t, double> cosines, sines;
 
-std::uint64_t Bits(double x) {
-    std::uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
+std::uint64_t Bits(double x) { return BitCast<std::uint64_t>(x); }
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/web/data/compose_line.h"
+
 TextBitmap TableText::Render(Face face, int pixelSize, const std::string& utf8) {
     TextTable::Key key{face, pixelSize, utf8};
     auto it = table_.lines.find(key);

@@ -1,7 +1,7 @@
 #pragma once
 #include <set>
 
-#include "platform/web/web_data.h"
+#include "platform/web/data/formats.h"
 
 // Text from the table the native build rasterised: the same pixels as the
 // desktop's. A line missing from it (only a runner's `set` can make one)

@@ -7,9 +7,8 @@
 
 #include "flow/flow.h"
 #include "platform/headless/state_fields.h"
+#include "platform/web/load_web_data.h"
 #include "platform/web/page/web_host.h"
-#include "platform/web/same_trig.h"
-#include "platform/web/table_text.h"
 
 EM_JS(void, ShowProblem, (const char* line), { ZelphaPage.problem(UTF8ToString(line)); });
 EM_JS(void, ShowEnded, (), { ZelphaPage.ended(); });
@@ -32,13 +31,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zelpha_journal() {
 
 int main() {
     try {
-        const std::string data = "/data";
-        LoadSameTrig(ReadDataFile(data + "/trig.bin"), "trig.bin");
-        TableText text(DecodeTextTable(ReadDataFile(data + "/text.bin"), "text.bin"));
-        Pictures pictures = LoadWebPictures(data);
-        WebHost web(text);
+        WebData data = LoadWebData("/data");
+        WebHost web(data.text);
         host = &web;
-        Game game(web, std::move(pictures));
+        Game game(web, std::move(data.pictures));
         web.StartCard(game.text);
         flow::Start(game);
         web.Run(game);

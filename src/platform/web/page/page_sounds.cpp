@@ -1,5 +1,5 @@
 // The sounds, made in the page from their note scores (/data/*.score) by
-// the synthesiser that makes the desktop's WAV files (tools/sound/): the
+// the synthesiser that makes the desktop's WAV files (src/sound/): the
 // same bytes, for a few kilobytes of scores instead of megabytes of samples.
 #include <emscripten.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/web/web_data.h"
+#include "platform/web/data/files.h"
 #include "sound/music.h"
 
 namespace {

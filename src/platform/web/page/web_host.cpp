@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "flow/flow.h"
@@ -12,6 +11,7 @@
 #include "platform/loop/tick_clock.h"
 #include "platform/media/local_date.h"
 #include "platform/web/page/page_protocol.h"
+#include "shell/date_text.h"
 
 namespace {
 
@@ -178,10 +178,7 @@ void WebHost::Handle(const Event& e) {
 void WebHost::Run(Game& game) {
     game_ = &game;
     Game& g = game;
-    const Date d = Today();
-    char date[32];
-    std::snprintf(date, sizeof date, "date %02d-%02d-%04d", d.month % 100, d.day % 100, d.year % 10000);
-    Note(date);
+    Note("date " + DateText(Today()));
     ShowGame();
     TickClock clock(static_cast<std::int64_t>(kTickMs) * 1'000'000);
     int timer = 0;

@@ -1,6 +1,8 @@
 #pragma once
-// The game's six sounds, each synthesised from a note score in tools/music/.
-#include <filesystem>
+// The game's six sounds, each synthesised from a note score (tools/music/):
+// by the asset tool into assets/, and by the web page from its data. Plain
+// C++ with no dependencies.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,3 @@ std::vector<double> Synthesise(const Score& score);
 std::vector<double> RenderVoice(const Voice& voice, double tempo, bool loop, double seconds);
 // 16-bit PCM mono WAV bytes.
 std::string WavBytes(const std::vector<double>& samples);
-
-// Every tools/music/*.txt score into OUTDIR as its WAV file.
-void MakeSounds(const std::filesystem::path& music, const std::filesystem::path& out);

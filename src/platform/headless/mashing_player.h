@@ -1,11 +1,10 @@
 #pragma once
-// A scripted player for whole games through the runner.
+// A scripted player for whole games through the runner: the tests, the
+// benchmarks and make-web-data play with him.
 #include <cmath>
 #include <string>
 
 #include "shell/game_state.h"
-
-namespace test {
 
 // A player who mashes: one key event between two ticks, a press, then a
 // release, so every other tick takes a push. Before each press he sketches
@@ -102,5 +101,3 @@ private:
     bool down_ = false;
     bool surfacing_ = false;
 };
-
-}  // namespace test

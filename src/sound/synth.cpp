@@ -2,7 +2,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -245,20 +244,4 @@ std::string WavBytes(const std::vector<double>& samples) {
         u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
     }
     return out.str();
-}
-
-void MakeSounds(const std::filesystem::path& music, const std::filesystem::path& out) {
-    std::vector<std::filesystem::path> scores;
-    for (const auto& entry : std::filesystem::directory_iterator(music))
-        if (entry.path().extension() == ".txt") scores.push_back(entry.path());
-    std::sort(scores.begin(), scores.end());
-    for (const auto& file : scores) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        const Score score = ParseScore(text.str(), file.string());
-        std::ofstream wav(out / score.file, std::ios::binary);
-        wav << WavBytes(Synthesise(score));
-        if (!wav) throw std::runtime_error("cannot write " + (out / score.file).string());
-    }
 }
