@@ -2,7 +2,7 @@
 # The web edition's figures side by side in one run:
 # the won game replayed by the native and the node runner (CPU, times faster
 # than real time, their ratio), the page's time to its first frame and the
-# bytes a player downloads (gzipped), and the CPU while diving with Space
+# bytes a player downloads, and the CPU while diving with Space
 # mashed of the page's processes and of the desktop game (under Xvfb).
 # Run after tests/web/run.sh; needs Xvfb and xdotool.
 #   bench/web_figures.sh [SECONDS]    (of diving; default 10)
@@ -32,12 +32,9 @@ awk -v ticks="$ticks" '
             cpu["native"], ticks * 0.02 / cpu["native"], cpu["web"], ticks * 0.02 / cpu["web"], cpu["web"] / cpu["native"]
     }' "$work/runs"
 
-total=0
-for f in build-web/site/*.gz build-web/site/data/*.gz; do
-    case "$f" in *.wav.gz) continue ;; esac
-    total=$((total + $(stat -c %s "$f")))
-done
-echo "the site's files, as served gzipped: $total bytes"
+python3 scripts/finish-site.py --zip build-web/site "$work/site.zip"
+total=$(python3 -c 'import sys, zipfile; print(sum(i.file_size for i in zipfile.ZipFile(sys.argv[1]).infolist()))' "$work/site.zip")
+echo "the site's files as served (its zip's contents): $total bytes"
 
 python3 scripts/serve-web.py build-web/site 0 > "$work/address" &
 echo $! >> "$work/pids"

@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
-"""Finishes the site folder after a build: writes files.json, the size and
-SHA-256 of every data file the page fetches (those data/files.txt lists,
-and itself), which the page checks them against; sw.js from its template
-(web/page/sw.js) with the version, a hash of every file, and the list of
-them; then NAME.gz beside every file whose .gz is missing or older, as
-static hosts serve them (serve-web.py does): zopfli when installed (a few
-per cent smaller), gzip's best otherwise; either is plain gzip to a browser.
-Usage: finish-site.py FOLDER SW_TEMPLATE"""
+"""Finishes the site folder after a build, so that any static server, one
+that compresses nothing too, sends a small download:
+- NAME.gz of the page's script and the program (page.js, zelpha.js,
+  zelpha.wasm) and of every data file
+  the page fetches (those data/files.txt lists, and itself), which the
+  page fetches and inflates itself; zopfli when installed (a few per cent
+  smaller), gzip's best otherwise;
+- files.json, the size and SHA-256 of every such data file as it is
+  inflated, which the page checks them against;
+- sw.js from its template (web/page/sw.js) with the files the site serves
+  (but the icons), each with its SHA-256 (of its content, inflated), and a
+  version made of them.
+Usage: finish-site.py FOLDER SW_TEMPLATE
+       finish-site.py --zip FOLDER OUT.zip   (the served files, for a static host)"""
 import gzip
 import hashlib
 import json
@@ -14,74 +20,108 @@ import os
 import shutil
 import subprocess
 import sys
+import zipfile
 
 
-def site_files(folder):
-    out = []
-    for root, _, files in os.walk(folder):
-        for name in files:
-            path = os.path.relpath(os.path.join(root, name), folder).replace(os.sep, "/")
-            if not name.endswith((".gz", ".part")) and path != "sw.js":
-                out.append(path)
-    return sorted(out)
+def data_names(folder):
+    with open(os.path.join(folder, "data", "files.txt"), encoding="utf-8") as src:
+        return [n for n in src.read().split("\n") if n] + ["files.txt"]
+
+
+def packed_names(folder):
+    """The files served gzipped, as the build wrote them."""
+    return ["page.js", "zelpha.js", "zelpha.wasm"] + ["data/" + n for n in data_names(folder)]
+
+
+def served(folder):
+    """Every file a browser fetches from the site, as stored there: the
+    page's own files as they are, the packed ones as NAME.gz; the raw data
+    beside them is for the node runner, never fetched."""
+    packed = set(packed_names(folder))
+    out = ["files.json", "index.html", "manifest.webmanifest", "sw.js"]
+    out += [n + ".gz" for n in packed]
+    return sorted(out + icons(folder))
+
+
+def icons(folder):
+    """The manifest's: the browser fetches them when it installs the game."""
+    return ["data/" + n for n in os.listdir(os.path.join(folder, "data")) if n.endswith(".png")]
+
+
+def read(folder, name):
+    with open(os.path.join(folder, name), "rb") as src:
+        return src.read()
 
 
 def write_if_changed(path, text):
     old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text:  # unchanged, it keeps its time and its .gz
+    if old != text:  # unchanged, it keeps its time
         with open(path, "w", encoding="utf-8") as out:
             out.write(text)
 
 
+def compress(folder):
+    zopfli = shutil.which("zopfli")
+    packed = packed_names(folder)
+    for root, _, files in os.walk(folder):  # left by an older build
+        for name in files:
+            path = os.path.relpath(os.path.join(root, name), folder).replace(os.sep, "/")
+            if path.endswith(".gz") and path[:-3] not in packed:
+                os.remove(os.path.join(root, name))
+    for name in packed:
+        path = os.path.join(folder, name)
+        packed = path + ".gz"
+        if os.path.exists(packed) and os.path.getmtime(packed) >= os.path.getmtime(path):
+            continue
+        if zopfli:
+            subprocess.run([zopfli, "--gzip", path], check=True)
+        else:
+            with open(path, "rb") as src, open(packed + ".part", "wb") as raw:
+                with gzip.GzipFile(filename="", mode="wb", fileobj=raw, compresslevel=9, mtime=0) as out:
+                    shutil.copyfileobj(src, out)
+            os.replace(packed + ".part", packed)
+
+
 def write_sums(folder):
-    data = os.path.join(folder, "data")
-    with open(os.path.join(data, "files.txt"), encoding="utf-8") as src:
-        names = [n for n in src.read().split("\n") if n] + ["files.txt"]
     sums = {}
-    for name in names:
-        with open(os.path.join(data, name), "rb") as src:
-            body = src.read()
+    for name in data_names(folder):
+        body = read(folder, "data/" + name)
         sums[name] = {"size": len(body), "sha256": hashlib.sha256(body).hexdigest()}
-    write_if_changed(os.path.join(folder, "files.json"), json.dumps({"data": sums}, indent=1) + "\n")
+    write_if_changed(os.path.join(folder, "files.json"), json.dumps({"data": sums}, separators=(",", ":")) + "\n")
 
 
 def write_worker(folder, template):
-    files = [f for f in site_files(folder) if not f.startswith("data/") or not f.endswith(".wav")]
-    digest = hashlib.sha256()
-    for f in files:
-        digest.update(f.encode() + b"\0")
-        with open(os.path.join(folder, f), "rb") as src:
-            digest.update(hashlib.sha256(src.read()).digest())
+    files = {"./": hashlib.sha256(read(folder, "index.html")).hexdigest()}
+    for name in served(folder):
+        if name != "sw.js" and name not in icons(folder):
+            body = read(folder, name[:-3] if name.endswith(".gz") else name)
+            files[name] = hashlib.sha256(body).hexdigest()
+    listed = json.dumps(files, indent=0)
     with open(template, encoding="utf-8") as src:
         text = src.read()
-    text = text.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(["./"] + files))
-    write_if_changed(os.path.join(folder, "sw.js"), text)
+    version = hashlib.sha256(listed.encode()).hexdigest()[:16]
+    write_if_changed(os.path.join(folder, "sw.js"), text.replace("@VERSION@", version).replace("@FILES@", listed))
 
 
-def compress(folder):
-    zopfli = shutil.which("zopfli")
-    for root, _, files in os.walk(folder):
-        for name in files:
-            if name.endswith((".gz", ".part")):
-                continue
-            path = os.path.join(root, name)
-            packed = path + ".gz"
-            if os.path.exists(packed) and os.path.getmtime(packed) >= os.path.getmtime(path):
-                continue
-            if zopfli:
-                subprocess.run([zopfli, "--gzip", path], check=True)
-            else:
-                with open(path, "rb") as src, open(packed + ".part", "wb") as raw:
-                    with gzip.GzipFile(filename="", mode="wb", fileobj=raw, compresslevel=9, mtime=0) as out:
-                        shutil.copyfileobj(src, out)
-                os.replace(packed + ".part", packed)
+def write_zip(folder, out):
+    """The same bytes from the same files: fixed order, times and modes."""
+    with zipfile.ZipFile(out + ".part", "w") as z:
+        for name in served(folder):
+            info = zipfile.ZipInfo(name, date_time=(1980, 1, 1, 0, 0, 0))
+            info.external_attr = 0o644 << 16
+            info.compress_type = zipfile.ZIP_STORED if name.endswith((".gz", ".png")) else zipfile.ZIP_DEFLATED
+            z.writestr(info, read(folder, name), compresslevel=9)
+    os.replace(out + ".part", out)
 
 
 def main():
+    if sys.argv[1] == "--zip":
+        write_zip(sys.argv[2], sys.argv[3])
+        return
     folder, template = sys.argv[1], sys.argv[2]
+    compress(folder)
     write_sums(folder)
     write_worker(folder, template)
-    compress(folder)
 
 
 if __name__ == "__main__":

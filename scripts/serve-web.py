@@ -5,11 +5,10 @@ Usage: serve-web.py [FOLDER] [PORT]
 PORT defaults to 8650, so a browser keeps one origin (and one offline copy)
 from run to run; when it is busy the next few are tried, then any free one,
 and a line on standard error says so. PORT 0 takes any free one.
-Only files inside FOLDER are served (no listings, no links out of it); a
-file with a newer NAME.gz beside it is sent as that, gzip-encoded, to a
-browser that takes gzip, as static hosts do. Every reply says no-cache:
-the browser asks again each time (a 304 when unchanged), so a new build
-is seen at once."""
+Only files inside FOLDER are served (no listings, no links out of it), as
+they are: the site stores its large files compressed and the page inflates
+them. Every reply says no-cache: the browser asks again each time (a 304
+when unchanged), so a new build is seen at once."""
 import email.utils
 import errno
 import functools
@@ -35,21 +34,6 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         real = os.path.realpath(os.path.join(root, *parts))
         return real if real == root or real.startswith(root + os.sep) else None
 
-    def takes_gzip(self):
-        for item in self.headers.get("Accept-Encoding", "").split(","):
-            name, _, params = item.partition(";")
-            if name.strip().lower() != "gzip":
-                continue
-            for param in params.split(";"):
-                key, _, value = param.partition("=")
-                if key.strip().lower() == "q":
-                    try:
-                        return float(value) > 0
-                    except ValueError:
-                        return False
-            return True
-        return False
-
     def send_head(self):
         raw = urllib.parse.urlsplit(self.path).path
         try:
@@ -69,12 +53,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if not path or not os.path.isfile(path):
             self.send_error(404, "File not found")
             return None
-        packed = self.site_file(parts[:-1] + [os.path.basename(path) + ".gz"])
         modified = os.path.getmtime(path)
-        gzipped = (packed is not None and os.path.isfile(packed) and os.path.getmtime(packed) >= modified
-                   and self.takes_gzip())
         try:
-            f = open(packed if gzipped else path, "rb")
+            f = open(path, "rb")
         except OSError:
             self.send_error(404, "File not found")
             return None
@@ -94,8 +75,6 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_response(200)
         self.send_common(modified)
         self.send_header("Content-Type", self.guess_type(path))
-        if gzipped:
-            self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
         self.end_headers()
         return f
@@ -103,7 +82,6 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def send_common(self, modified):
         self.send_header("Last-Modified", self.date_time_string(int(modified)))
         self.send_header("Cache-Control", "no-cache")
-        self.send_header("Vary", "Accept-Encoding")
 
     def log_message(self, *args):
         pass  # a player needs no request log

@@ -16,6 +16,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const crypto = require('crypto');
+const zlib = require('zlib');
 const assets = path.join(__dirname, '..', '..', 'assets');
 
 //   node page-check.js URL NATIVE_RUNNER [chromium|firefox]
@@ -353,18 +354,19 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     // Faults: each shows one line in the page, never a blank black page.
     const faults = [
       ['a missing data file', (p) => p.on('request', (r) =>
-        r.url().endsWith('/data/text.bin') ? r.respond({ status: 404, body: '' }) : r.continue())],
+        r.url().endsWith('/data/text.bin.gz') ? r.respond({ status: 404, body: '' }) : r.continue())],
       ['a broken data file', (p) => p.on('request', (r) =>
-        r.url().endsWith('/data/cap.zpic') ? r.respond({ status: 200, body: 'ZPIC\x01' }) : r.continue())],
+        r.url().endsWith('/data/cap.zpic.gz') ? r.respond({ status: 200, body: 'ZPIC\x01' }) : r.continue())],
       // As the build wrote it but one bit, or another file of the same size.
       ['a data file with one bit flipped', async (p) => {
-        const real = Buffer.from(await (await fetch(new URL('data/trig.bin', url))).arrayBuffer());
+        const real = zlib.gunzipSync(Buffer.from(await (await fetch(new URL('data/trig.bin.gz', url))).arrayBuffer()));
         real[real.length >> 1] ^= 1;
-        p.on('request', (r) => r.url().endsWith('/data/trig.bin') ? r.respond({ status: 200, body: real }) : r.continue());
+        const body = zlib.gzipSync(real);
+        p.on('request', (r) => r.url().endsWith('/data/trig.bin.gz') ? r.respond({ status: 200, body }) : r.continue());
       }],
       // Bounded as it arrives, and the line stays short.
       ['a files.txt of 8 MB', (p) => p.on('request', (r) =>
-        r.url().endsWith('/data/files.txt') ? r.respond({ status: 200, body: 'x'.repeat(8 << 20) }) : r.continue())],
+        r.url().endsWith('/data/files.txt.gz') ? r.respond({ status: 200, body: 'x'.repeat(8 << 20) }) : r.continue())],
       ['a files.json naming "." (a folder)', (p) => p.on('request', (r) => r.url().endsWith('/files.json') ?
         r.respond({ status: 200, body: JSON.stringify({ data: { '.': { size: 10, sha256: '0'.repeat(64) } } }) }) :
         r.continue())],

@@ -24,20 +24,30 @@ if ! cmp -s tests/web/package.json "$node_dir/package.json"; then
     fi
 fi
 
-# The site on a free port of 127.0.0.1, for as long as the check runs.
-address=$(mktemp)
-python3 scripts/serve-web.py build-web/site 0 > "$address" &
+# The release's zip (made twice, the second time from a copy with new file
+# times: the same bytes), unpacked under a sub-path of Python's own static
+# server, which compresses nothing: the page as a publisher's host serves it.
+web=$(mktemp -d)
+trap 'kill "${server:-}" 2>/dev/null; rm -rf "$web"' EXIT
+python3 scripts/finish-site.py --zip build-web/site "$web/site.zip"
+cp -r build-web/site "$web/copy"
+python3 scripts/finish-site.py --zip "$web/copy" "$web/again.zip"
+cmp "$web/site.zip" "$web/again.zip" || { echo "tests/web/run.sh: the zip differs when made again" >&2; exit 1; }
+mkdir -p "$web/root/games/zelpha"
+(cd "$web/root/games/zelpha" && python3 -m zipfile -e "$web/site.zip" .)
+python3 -u -m http.server --bind 127.0.0.1 --directory "$web/root" 0 > "$web/address" 2> /dev/null &
 server=$!
-trap 'kill "$server" 2>/dev/null; rm -f "$address"' EXIT
 for _ in $(seq 100); do
-    [ -s "$address" ] && break
+    grep -q http "$web/address" && break
     sleep 0.1
 done
+url="$(sed -n 's|.*(\(http://[^)]*\)).*|\1|p' "$web/address" | head -1)games/zelpha/"
 # Chromium's complaints about the missing system bus are harmless: leave them out.
 for engine in chromium firefox; do
-    echo "page check in $engine:"
-    NODE_PATH="$node_dir/node_modules" node tests/web/page-check.js "$(head -1 "$address")" build/zelpha-replay "$engine" \
+    echo "page check in $engine, at $url:"
+    NODE_PATH="$node_dir/node_modules" node tests/web/page-check.js "$url" build/zelpha-replay "$engine" \
+        2> >(grep -v -i 'dbus' >&2)
+    echo "site check in $engine:"
+    NODE_PATH="$node_dir/node_modules" node tests/web/site-check.js "$web/root/games/zelpha" "$url" "$engine" \
         2> >(grep -v -i 'dbus' >&2)
 done
-echo "site check in chromium:"
-NODE_PATH="$node_dir/node_modules" node tests/web/site-check.js build-web/site 2> >(grep -v -i 'dbus' >&2)

@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """scripts/serve-web.py against what a browser, a player and a stranger send:
-only the site's own files, no listings, bad paths answered (not crashed on),
-gzip only when taken and current, and one clear line for a start that cannot
-serve. Run by tests/web/run.sh; needs python3 alone."""
+only the site's own files, as they are, no listings, bad paths answered (not
+crashed on), and one clear line for a start that cannot serve. Run by tests/web/run.sh; needs python3 alone."""
 import gzip
 import http.client
 import os
@@ -33,14 +32,10 @@ class ServeWeb(unittest.TestCase):
         os.makedirs(os.path.join(site, "data"))
         os.makedirs(os.path.join(site, "sub"))
         files = {"index.html": b"<p>index", "sub/index.html": b"<p>sub", "data/a.bin": b"a" * 100,
-                 "page.js": b"var page;" * 50, "old.js": b"var old = 2;"}
+                 "page.js": b"var page;" * 50, "page.js.gz": gzip.compress(b"var page;" * 50)}
         for name, body in files.items():
             with open(os.path.join(site, name), "wb") as f:
                 f.write(body)
-        for name in ("page.js", "old.js"):
-            with open(os.path.join(site, name + ".gz"), "wb") as f:
-                f.write(gzip.compress(b"var old = 1;" if name == "old.js" else files[name]))
-        os.utime(os.path.join(site, "old.js.gz"), (1000000, 1000000))  # older than old.js: stale
         with open(os.path.join(cls.tmp.name, "secret"), "wb") as f:
             f.write(b"secret")
         os.symlink(os.path.join(cls.tmp.name, "secret"), os.path.join(site, "data", "out"))
@@ -91,17 +86,14 @@ class ServeWeb(unittest.TestCase):
         self.assertEqual(self.get("/")[0], 200)  # still serving
         self.assertIsNone(self.proc.poll())
 
-    def test_gzip_when_taken_and_current(self):
-        cases = [("/page.js", "gzip", True), ("/page.js", "gzip, deflate, br", True), ("/page.js", "br;q=1, GZIP;q=0.5", True),
-                 ("/page.js", "gzip;q=0", False), ("/page.js", "gzip; q=0.000", False), ("/page.js", "", False),
-                 ("/page.js", "identity", False), ("/old.js", "gzip", False), ("/index.html", "gzip", False)]
-        for path, accept, packed in cases:
+    def test_files_as_they_are(self):
+        # A NAME.gz is sent as itself (the page inflates it), never in NAME's place.
+        for path, accept in [("/page.js", "gzip"), ("/page.js.gz", "gzip, deflate, br")]:
             with self.subTest(path=path, accept=accept):
                 status, headers, body = self.get(path, {"Accept-Encoding": accept})
-                self.assertEqual(status, 200)
-                self.assertEqual(headers.get("Content-Encoding"), "gzip" if packed else None)
-                self.assertEqual(gzip.decompress(body) if packed else body, self.files[path[1:]])
-                self.assertEqual(headers.get("Vary"), "Accept-Encoding")
+                self.assertEqual((status, headers.get("Content-Encoding")), (200, None))
+                with open(os.path.join(self.tmp.name, "site", path[1:]), "rb") as f:
+                    self.assertEqual(body, f.read())
                 self.assertEqual(headers.get("Cache-Control"), "no-cache")
         _, headers, _ = self.get("/page.js")
         status, headers, body = self.get("/page.js", {"If-Modified-Since": headers["Last-Modified"]})

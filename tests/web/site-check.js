@@ -1,7 +1,12 @@
-// The site as a publisher and a player's browser meet it, in headless Chromium:
-// an old service worker steps aside once another site runs at its address.
-//   node site-check.js SITE_FOLDER
-// Needs puppeteer-core (NODE_PATH), Debian's chromium and python3.
+// The site as a publisher and a player's browser meet it, in headless Chromium
+// (or Firefox): inside a frame of a page on another site, the way a game
+// portal embeds it, it starts, takes keys after a click and plays a dive,
+// with no fullscreen button where the frame may not have it and with the
+// service worker refused; opened as a file it says how to serve it; and an
+// old service worker steps aside once another site runs at its address.
+//   node site-check.js SITE_FOLDER GAME_URL [chromium|firefox]
+// GAME_URL serves SITE_FOLDER. Needs puppeteer-core (NODE_PATH), Debian's
+// chromium (or firefox-esr) and python3.
 'use strict';
 const puppeteer = require('puppeteer-core');
 const { spawn } = require('child_process');
@@ -10,7 +15,8 @@ const os = require('os');
 const path = require('path');
 const readline = require('readline');
 
-const [site] = process.argv.slice(2);
+const [site, gameUrl, engine = 'chromium'] = process.argv.slice(2);
+const firefox = engine === 'firefox';
 const serveWeb = path.join(__dirname, '..', '..', 'scripts', 'serve-web.py');
 let failed = false;
 const check = (ok, what) => {
@@ -34,15 +40,82 @@ function serve(args, cwd) {
     proc.on('exit', (code) => reject(new Error(`${args.join(' ')} ended (${code})`)));
   });
 }
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const stop = (proc) => new Promise((r) => { proc.once('exit', r); proc.kill(); });
 
 (async () => {
-  const browser = await puppeteer.launch({
+  const browser = await puppeteer.launch(firefox ? {
+    product: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true,
+    extraPrefsFirefox: { 'media.autoplay.default': 0, 'media.autoplay.blocking_policy': 0 },
+  } : {
     executablePath: '/usr/bin/chromium', headless: true,
     args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
   });
+  console.log(`     in ${await browser.version()}`);
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zelpha-site-'));
   try {
+    // In a frame of a page from another site (localhost against 127.0.0.1),
+    // allowed neither fullscreen nor a service worker.
+    {
+      fs.writeFileSync(path.join(work, 'portal.html'), '<!DOCTYPE html><title>portal</title><p>A portal.</p>' +
+        `<iframe src="${gameUrl}" width="700" height="520"></iframe>`);
+      const portal = await serve(['-m', 'http.server', '--bind', '127.0.0.1', '0'], work);
+      const page = await browser.newPage();
+      await page.setViewport({ width: 900, height: 700 });
+      await page.evaluateOnNewDocument(() => {
+        if (navigator.serviceWorker) navigator.serviceWorker.register = () => Promise.reject(new Error('refused here'));
+      });
+      await page.goto(`http://localhost:${portal.port}/portal.html`);
+      const frame = await (await page.waitForSelector('iframe')).contentFrame();
+      const until = (test) => frame.waitForFunction((t) => {
+        if (!window.Module || !Module._zelpha_state) return false;
+        const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
+        return s !== null && new Function('s', 'return ' + t)(s);
+      }, { timeout: 20000, polling: 50 }, test).then(() => true, () => false);
+      const started = await frame.waitForFunction(() => window.Module && Module._zelpha_state,
+        { timeout: 20000, polling: 50 }).then(() => true, () => false);
+      const [fullHidden, refused] = await frame.evaluate(() => [document.getElementById('full').hidden,
+        String(navigator.serviceWorker && navigator.serviceWorker.register).includes('refused')]);
+      check(started && fullHidden && refused, 'in another site\'s frame the game starts with its service worker refused, ' +
+        `no fullscreen button (${fullHidden ? 'hidden' : 'shown'})`);
+      // A click in the frame starts the game; from then on the keys are its.
+      const box = await (await page.$('iframe')).boundingBox();
+      await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+      let dove = await until('s.timer === 4 && s.ticks > 5');
+      // Space until the opening and the intro are skipped (each takes its keys a moment after it starts).
+      const timer = async () => JSON.parse(await frame.evaluate(() => Module.UTF8ToString(Module._zelpha_state()))).timer;
+      const stages = [];
+      for (let i = 0; i < 40 && dove && (await timer()) !== 1; ++i) {
+        await page.keyboard.press(' ');
+        await pause(150);
+        const now = await timer();
+        if (stages[stages.length - 1] !== now) stages.push(now);
+      }
+      dove = dove && (await timer()) === 1;
+      const before = await until('true') && JSON.parse(await frame.evaluate(() => Module.UTF8ToString(Module._zelpha_state())));
+      for (let i = 0; i < 25; ++i) {
+        await page.keyboard.down(' ');
+        await pause(30);
+        await page.keyboard.up(' ');
+        await pause(30);
+      }
+      const after = JSON.parse(await frame.evaluate(() => Module.UTF8ToString(Module._zelpha_state())));
+      check(dove && (after.Distance > before.Distance || after.DiverSpeedX > 0),
+        `after a click in the frame its keys skip into the dive (stages ${stages}) and swim (${before.Distance} m, then ${after.Distance} m)`);
+      await page.close();
+      await stop(portal.proc);
+    }
+
+    // Opened as a file, where browsers refuse to fetch: one line on how to serve it.
+    {
+      const page = await browser.newPage();
+      await page.goto('file://' + path.resolve(site, 'index.html'));
+      const said = await page.waitForFunction(() => !document.getElementById('line').hidden &&
+        document.getElementById('line').textContent, { timeout: 20000, polling: 50 }).then((h) => h.jsonValue(), () => '');
+      check(said.includes('python3 -m http.server'), `opened as a file it says: ${said}`);
+      await page.close();
+    }
+
     // The game served, visited until its worker runs; then another site on
     // the same port: the next visit shows that site, not the old game.
     {

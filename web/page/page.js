@@ -259,6 +259,10 @@ var ZelphaPage = (function () {
     }
   }
   const full = document.getElementById('full');
+  full.hidden = !document.fullscreenEnabled;  // a frame its page does not allow it
+  // In another page's frame a press gives the frame the keys (the canvas
+  // and the buttons keep the browser from doing so itself).
+  addEventListener('pointerdown', () => focus(), true);
   full.addEventListener('click', () => {
     full.blur();  // Space and Return stay the game's
     toggleFullscreen();
@@ -310,8 +314,45 @@ var ZelphaPage = (function () {
     });
   }
 
-  // A file of the site, read as it arrives and never past limit bytes.
-  async function fetchBytes(path, limit, cache) {
+  // The program and the data are stored gzipped in the site and inflated
+  // here, so the download is small from any server, one that compresses
+  // nothing too. A server that inflated a file on the way already (sending
+  // the .gz as Content-Encoding) hands over the plain bytes: taken as they are.
+  async function inflating(body) {
+    const reader = body.getReader();
+    let head = new Uint8Array(0), done = false;
+    while (head.length < 2 && !done) {
+      const part = await reader.read();
+      done = part.done;
+      if (!done) head = join([head, part.value]);
+    }
+    const again = new ReadableStream({
+      start(c) {
+        if (head.length) c.enqueue(head);
+        if (done) c.close();
+      },
+      async pull(c) {
+        const part = await reader.read();
+        if (part.done) c.close();
+        else c.enqueue(part.value);
+      },
+      cancel(why) { return reader.cancel(why); },
+    });
+    return head[0] === 0x1f && head[1] === 0x8b ? again.pipeThrough(new DecompressionStream('gzip')) : again;
+  }
+  function join(parts) {
+    const out = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
+    let at = 0;
+    for (const p of parts) {
+      out.set(p, at);
+      at += p.length;
+    }
+    return out;
+  }
+
+  // A file of the site (inflated when packed), read as it arrives and never
+  // past limit bytes: as a stream, or whole.
+  async function fetchStream(path, limit, cache, packed) {
     const where = clip(path, 60);
     let response;
     try {
@@ -321,30 +362,34 @@ var ZelphaPage = (function () {
     }
     if (!response.ok) throw new Error(where + ' を読み込めません（HTTP ' + response.status + '）');
     const tooLarge = new Error(where + ' が大きすぎます（' + limit + ' バイトまで）');
-    const reader = response.body.getReader();
-    if (!response.headers.get('Content-Encoding') && Number(response.headers.get('Content-Length')) > limit) {
-      reader.cancel();
+    if (!response.headers.get('Content-Encoding') && Number(response.headers.get('Content-Length')) > limit + (packed ? (limit >> 8) + 1024 : 0)) {
+      response.body.cancel();
       throw tooLarge;
     }
-    const parts = [];
     let size = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      size += value.length;
-      if (size > limit) {
-        reader.cancel();
-        throw tooLarge;
+    const counting = new TransformStream({
+      transform(part, c) {
+        size += part.length;
+        if (size > limit) c.error(tooLarge);
+        else c.enqueue(part);
+      },
+    });
+    const body = (packed ? await inflating(response.body) : response.body).pipeThrough(counting);
+    return { body, failed: (e) => (size > limit ? tooLarge : new Error(where + ' が壊れています（' + clip(e.message, 60) + '）')) };
+  }
+  async function fetchBytes(path, limit, cache, packed) {
+    const { body, failed } = await fetchStream(path, limit, cache, packed);
+    const parts = [];
+    try {
+      for (const reader = body.getReader(); ;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        parts.push(value);
       }
-      parts.push(value);
+    } catch (e) {
+      throw failed(e);
     }
-    const bytes = new Uint8Array(size);
-    size = 0;
-    for (const part of parts) {
-      bytes.set(part, size);
-      size += part.length;
-    }
-    return bytes;
+    return join(parts);
   }
 
   // The pictures, tables and the sounds' scores, all of them before the
@@ -356,7 +401,7 @@ var ZelphaPage = (function () {
   const hex = (digest) => Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
   async function fetchChecked(name, want) {
     for (const cache of ['default', 'reload']) {
-      const bytes = await fetchBytes('data/' + name, want.size, cache);
+      const bytes = await fetchBytes('data/' + name + '.gz', want.size, cache, true);
       if (bytes.length === want.size && (!subtle || hex(await subtle.digest('SHA-256', bytes)) === want.sha256)) {
         return bytes;
       }
@@ -405,6 +450,19 @@ var ZelphaPage = (function () {
     setTimeout(() => next(0), 0);
   }
 
+  // The program, compiled as it arrives, while zelpha.js loads.
+  const kProgramLimit = 64 << 20;
+  async function compile() {
+    const { body, failed } = await fetchStream('zelpha.wasm.gz', kProgramLimit, 'default', true);
+    const wasm = new Response(body, { headers: { 'Content-Type': 'application/wasm' } });
+    try {
+      return await (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(wasm)
+        : wasm.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
+    } catch (e) {
+      throw failed(e);
+    }
+  }
+
   // The data and the program load side by side; the program starts once
   // the data lies in its file system.
   function start() {
@@ -437,11 +495,19 @@ var ZelphaPage = (function () {
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: (what) => problem('内部エラー（' + what + '）'),
+      instantiateWasm: (imports, receive) => {
+        program.then((module) => WebAssembly.instantiate(module, imports)).then(receive, (e) => problem(e.message));
+        return {};
+      },
     };
-    const script = document.createElement('script');
-    script.src = 'zelpha.js';
-    script.onerror = () => problem('zelpha.js を読み込めません。');
-    document.body.appendChild(script);
+    const program = compile();
+    program.catch((e) => problem(e.message));
+    fetchBytes('zelpha.js.gz', kProgramLimit, 'default', true).then((bytes) => {
+      const script = document.createElement('script');
+      script.src = URL.createObjectURL(new Blob([bytes], { type: 'text/javascript' }));
+      script.onerror = () => problem('zelpha.js を実行できません。');
+      document.body.appendChild(script);
+    }, (e) => problem(e.message));
     // Opening the audio device can take a while: after the requests are out.
     const AudioContext = window.AudioContext || window.webkitAudioContext;
     if (AudioContext) {
@@ -452,11 +518,21 @@ var ZelphaPage = (function () {
   }
   start();
 
-  // Kept for playing offline and installable, once the game is under way.
+  // Kept for playing offline and installable, once the game is under way;
+  // where the browser refuses (some do in another site's frame) the game
+  // plays online all the same.
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('zelpha: offline play unavailable: ' + e.message));
-    });
+    const keep = () => {
+      const refused = (e) => console.warn('zelpha: offline play unavailable: ' + e.message);
+      try {
+        navigator.serviceWorker.register('sw.js').catch(refused);
+      } catch (e) {
+        refused(e);
+      }
+    };
+    // This script may come after the page's load (index.html inflates it).
+    if (document.readyState === 'complete') keep();
+    else addEventListener('load', keep);
   }
 
   return { problem, ended, takeEvent, asking: false, nextFrame, putPixels, play, soundEnded, setPaused,

@@ -1,9 +1,10 @@
 // The service worker: keeps every file of one version of the game in a cache
 // of its own, so that after one visit the game starts with no network. The
-// build writes the version (a hash of every file) and the list below; a new
-// version fills a new cache while the old one still serves, takes over when
-// no page of the old one is open, and then deletes the old cache: a page
-// never mixes one version's files with another's.
+// build writes the list below (every file with its SHA-256) and the version
+// (a hash of that list); a new version fills a new cache while the old one
+// still serves, takes over when no page of the old one is open, and then
+// deletes the old cache: a page never mixes one version's files with
+// another's.
 'use strict';
 const kVersion = '@VERSION@';
 const kFiles = @FILES@;
@@ -12,11 +13,29 @@ const kFiles = @FILES@;
 const kPrefix = 'zelpha ' + self.registration.scope + ' ';
 const kCache = kPrefix + kVersion;
 
+// Taken from the browser's own cache, where the first visit just put them,
+// with no request at all; any that differs from this version (an older
+// copy kept there) is fetched from the server, and if that differs too the
+// worker is not installed and the next visit tries again.
+const hex = (digest) => Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
+async function content(response) {
+  const bytes = new Uint8Array(await response.clone().arrayBuffer());
+  if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return bytes;  // a server may have inflated a .gz on the way
+  return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+}
+async function keep(cache, file, sha256) {
+  for (const mode of ['force-cache', 'reload']) {
+    const response = await fetch(new Request(file, { cache: mode }));
+    if (response.ok && hex(await crypto.subtle.digest('SHA-256', await content(response))) === sha256) {
+      return cache.put(file, response);
+    }
+  }
+  throw new Error(file + ' differs from version ' + kVersion);
+}
+
 self.addEventListener('install', (e) => {
-  // Revalidated, not fetched again: what the first visit just loaded comes
-  // from the browser's own cache once the server says it is still current.
   e.waitUntil(caches.open(kCache).then((cache) =>
-    cache.addAll(kFiles.map((f) => new Request(f, { cache: 'no-cache' })))));
+    Promise.all(Object.entries(kFiles).map(([file, sha256]) => keep(cache, file, sha256)))));
 });
 
 self.addEventListener('activate', (e) => {
