@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/prepare-web.sh
-prepare_web "chromium firefox-esr"
+prepare_web "chromium firefox-esr iproute2"
 tests/web/equal-runners.sh build/zelpha-replay build-web/zelpha-replay
 tests/web/hostile-inputs.sh build/zelpha-replay build-web/zelpha-replay
 python3 tests/web/serve_web_test.py
