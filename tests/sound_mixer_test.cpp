@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/sdl/sound_mixer.h"
-#include "spectrum.h"
+#include "power_db.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST(SoundMixer, OnceEndsAndLeavesNoImagesAboveTheFilesBand) {
         Render(mixer, out, static_cast<std::size_t>(rate) * 6 / 10);
         EXPECT_FALSE(mixer.Playing());
         const std::size_t n = 8192;
-        const std::vector<double> db = SpectrumDb(out, out.size() / 2 - n, n);
+        const std::vector<double> db = PowerDb(out, out.size() / 2 - n, n);
         const double bin = static_cast<double>(rate) / n;
         const double tone = db[static_cast<std::size_t>(9000 / bin)];
         double image = -300;

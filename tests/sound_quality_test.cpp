@@ -13,7 +13,7 @@
 #include "platform/sdl/sound_mixer.h"
 #include "sound/loudness.h"
 #include "sound/music.h"
-#include "spectrum.h"
+#include "power_db.h"
 #include "wav_reader.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +29,7 @@ constexpr double kBinHz = static_cast<double>(kSampleRate) / kFft;
 // The strongest partial that is no harmonic of `f0`, in dB under the
 // strongest of all.
 double WorstFoldBack(const std::vector<double>& samples, double f0) {
-    const std::vector<double> db = SpectrumDb(samples, samples.size() / 2 - kFft / 2, kFft);
+    const std::vector<double> db = PowerDb(samples, samples.size() / 2 - kFft / 2, kFft);
     const double top = *std::max_element(db.begin(), db.end());
     double worst = -200;
     for (std::size_t k = 4; k < db.size(); ++k) {
@@ -71,7 +71,7 @@ TEST(SoundQuality, HighNotesHaveNoFoldedBackPartials) {
 TEST(SoundQuality, LowNoiseStaysInItsBand) {
     const double c4 = 60, f0 = 440 * std::pow(2.0, (c4 - 69) / 12);
     const std::vector<double> noise = RenderVoice(HeldNote("noise", c4), 60, false, 1.0);
-    const std::vector<double> db = SpectrumDb(noise, noise.size() / 2 - kFft / 2, kFft);
+    const std::vector<double> db = PowerDb(noise, noise.size() / 2 - kFft / 2, kFft);
     auto mean = [&](double from, double to) {
         double sum = 0;
         int n = 0;
@@ -155,7 +155,7 @@ TEST(SoundQuality, AHurtSoundRestartedEveryTickIsALowRumble) {
         out.insert(out.end(), tick.begin(), tick.end());
     }
     const std::size_t n = 16384;
-    const std::vector<double> db = SpectrumDb(out, out.size() / 2 - n / 2, n);
+    const std::vector<double> db = PowerDb(out, out.size() / 2 - n / 2, n);
     double low = 0, high = 0;
     for (std::size_t k = 1; k < db.size(); ++k) (k * kRate / n < 400 ? low : high) += std::pow(10.0, db[k] / 10);
     EXPECT_LT(10 * std::log10(high / low), -30) << "dB above 400 Hz against below";

@@ -1,19 +1,19 @@
 #pragma once
-// Spectra for the sound tests.
+// Power by frequency, in dB, for the sound tests.
 #include <cmath>
 #include <complex>
 #include <cstddef>
 #include <utility>
 #include <vector>
 
-inline constexpr double kSpectrumPi = 3.14159265358979323846;
+inline constexpr double kPowerPi = 3.14159265358979323846;
 
-// Power spectrum in dB of `n` samples (a power of two) from `at`, under a
+// Power in dB by frequency of `n` samples (a power of two) from `at`, under a
 // Blackman-Harris window, whose side lobes lie below -92 dB.
-inline std::vector<double> SpectrumDb(const std::vector<double>& x, std::size_t at, std::size_t n) {
+inline std::vector<double> PowerDb(const std::vector<double>& x, std::size_t at, std::size_t n) {
     std::vector<std::complex<double>> a(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const double u = 2 * kSpectrumPi * static_cast<double>(i) / static_cast<double>(n - 1);
+        const double u = 2 * kPowerPi * static_cast<double>(i) / static_cast<double>(n - 1);
         const double w = 0.35875 - 0.48829 * std::cos(u) + 0.14128 * std::cos(2 * u) - 0.01168 * std::cos(3 * u);
         a[i] = x[at + i] * w;
     }
@@ -24,7 +24,7 @@ inline std::vector<double> SpectrumDb(const std::vector<double>& x, std::size_t 
         if (i < j) std::swap(a[i], a[j]);
     }
     for (std::size_t len = 2; len <= n; len <<= 1) {
-        const std::complex<double> step = std::polar(1.0, -2 * kSpectrumPi / static_cast<double>(len));
+        const std::complex<double> step = std::polar(1.0, -2 * kPowerPi / static_cast<double>(len));
         for (std::size_t i = 0; i < n; i += len) {
             std::complex<double> w = 1;
             for (std::size_t k = 0; k < len / 2; ++k, w *= step) {
