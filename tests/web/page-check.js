@@ -10,7 +10,7 @@
 // Needs puppeteer-core (NODE_PATH) and Debian's chromium (or firefox-esr,
 // through WebDriver BiDi: no touch nor offline steps there); ImageMagick's compare.
 'use strict';
-const puppeteer = require('puppeteer-core');
+const launch = require('./launch');
 const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
@@ -31,14 +31,7 @@ const check = (ok, what) => {
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 (async () => {
-  // Firefox through WebDriver BiDi; sound without a gesture by its own setting.
-  const browser = await puppeteer.launch(firefox ? {
-    product: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true,
-    extraPrefsFirefox: { 'media.autoplay.default': 0, 'media.autoplay.blocking_policy': 0 },
-  } : {
-    executablePath: '/usr/bin/chromium', headless: true,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
-  });
+  const browser = await launch(firefox);
   console.log(`     in ${await browser.version()}`);
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zelpha-page-'));
   try {

@@ -8,7 +8,7 @@
 // GAME_URL serves SITE_FOLDER. Needs puppeteer-core (NODE_PATH), Debian's
 // chromium (or firefox-esr) and python3.
 'use strict';
-const puppeteer = require('puppeteer-core');
+const launch = require('./launch');
 const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
@@ -44,13 +44,7 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const stop = (proc) => new Promise((r) => { proc.once('exit', r); proc.kill(); });
 
 (async () => {
-  const browser = await puppeteer.launch(firefox ? {
-    product: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true,
-    extraPrefsFirefox: { 'media.autoplay.default': 0, 'media.autoplay.blocking_policy': 0 },
-  } : {
-    executablePath: '/usr/bin/chromium', headless: true,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
-  });
+  const browser = await launch(firefox);
   console.log(`     in ${await browser.version()}`);
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zelpha-site-'));
   try {
