@@ -40,7 +40,8 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
     page.on('pageerror', (e) => problems.push('page error: ' + e.message));
     page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
-    page.on('response', (r) => { if (!r.ok()) problems.push('HTTP ' + r.status() + ': ' + r.url()); });
+    // A 304 is the server confirming a cached copy, not a failure.
+    page.on('response', (r) => { if (!r.ok() && r.status() !== 304) problems.push('HTTP ' + r.status() + ': ' + r.url()); });
 
     const state = () => page.evaluate(() =>
       JSON.parse(Module.UTF8ToString(Module._zelpha_state())));
