@@ -5,10 +5,10 @@
 // canvas equal to the native runner's at the same tick, Escape stopping the ticks with the question drawn, No resuming,
 // Yes ending, and no console error on the way; the bytes the first visit
 // fetched, and the sounds the page makes equal to the desktop's files;
-// touch on a phone, a pad, and a start with the network cut.
+// a pad, and a start with the network cut (phones: phone-check.js).
 //   node page-check.js URL NATIVE_RUNNER
 // Needs puppeteer-core (NODE_PATH) and Debian's chromium (or firefox-esr,
-// through WebDriver BiDi: no touch nor offline steps there); ImageMagick's compare.
+// through WebDriver BiDi: no offline step there); ImageMagick's compare.
 'use strict';
 const launch = require('./launch');
 const { execFileSync, spawnSync } = require('child_process');
@@ -232,84 +232,13 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     check(problems.length === 0, 'no console errors, no failed requests' +
       problems.map((p) => '\n     ' + p).join(''));
 
-    // Touch: a phone held both ways, three device pixels to a CSS pixel.
-    // Chromium's own protocol: puppeteer drives neither touch emulation
-    // nor two fingers at once through WebDriver BiDi.
-    if (firefox) console.log('skip touch: no touch emulation through WebDriver BiDi');
-    for (const [w, h] of firefox ? [] : [[844, 390], [390, 844]]) {
-      const p = await browser.newPage();
-      p.on('pageerror', (e) => problems.push('page error: ' + e.message));
-      await p.setViewport({ width: w, height: h, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-      await p.goto(url);
-      await p.waitForFunction(() => window.Module && Module._zelpha_state, { timeout: 20000, polling: 50 });
-      const shape = await p.evaluate(() => {
-        const c = document.getElementById('screen').getBoundingClientRect();
-        const pad = document.getElementById('pad');
-        const b = pad.getBoundingClientRect();
-        const apart = b.left >= c.right - 0.01 || b.top >= c.bottom - 0.01;
-        return { perPixel: c.width * devicePixelRatio / 650, shown: !pad.hidden, apart,
-                 inside: c.right <= innerWidth && c.bottom <= innerHeight && b.right <= innerWidth && b.bottom <= innerHeight,
-                 rendering: getComputedStyle(document.getElementById('screen')).imageRendering };
-      });
-      // Layout keeps sizes in 64ths of a CSS pixel; the painted box snaps to whole device pixels.
-      const whole = Math.round(shape.perPixel);
-      check(shape.shown && shape.apart && shape.inside && whole >= 1 && Math.abs(shape.perPixel - whole) < 0.001 &&
-            ['pixelated', 'crisp-edges'].includes(shape.rendering),
-        `a ${w} x ${h} phone: buttons beside or under the canvas, ${whole} device pixels a game pixel, ${shape.rendering}`);
-      if (w < h) { await p.close(); continue; }
-
-      const centre = (sel) => p.evaluate((sel) => {
-        const r = document.querySelector(sel).getBoundingClientRect();
-        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-      }, sel);
-      const until = (test) => p.waitForFunction((t) => {
-        const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
-        return s !== null && new Function('s', 'return ' + t)(s);
-      }, { timeout: 20000, polling: 50 }, test).then(() => true, () => false);
-      const c = await centre('#screen');
-      await p.touchscreen.tap(c.x, c.y);  // starts the game
-      await until('s.timer === 4 && s.ticks > 5');
-      await p.touchscreen.tap(c.x, c.y);
-      await until('s.timer === 2');
-      await p.touchscreen.tap(c.x, c.y);
-      check(await until('s.timer === 1'), 'taps in the canvas skip the opening and the intro');
-
-      // Two thumbs down at once, on 泳ぐ and 浮上, then both lifted.
-      const swim = await centre('#pad [data-key="Space"]'), rise = await centre('#pad [data-key="Enter"]');
-      const cdp = await p.createCDPSession();
-      const points = [{ x: swim.x, y: swim.y, id: 1 }, { x: rise.x, y: rise.y, id: 2 }];
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [points[0]] });
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
-      await pause(200);
-      const held = await p.evaluate(() => [document.querySelectorAll('#pad .down').length,
-        Module.UTF8ToString(Module._zelpha_journal())]);
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-      await pause(200);
-      const lifted = await p.evaluate(() => [document.querySelectorAll('#pad .down').length,
-        Module.UTF8ToString(Module._zelpha_journal())]);
-      const tail = (j) => j.split('\n').filter((l) => /^(down|up) /.test(l)).slice(-2).sort().join(', ');
-      check(held[0] === 2 && tail(held[1]) === 'down 13, down 32' && lifted[0] === 0 && tail(lifted[1]) === 'up 13, up 32',
-        `two buttons held at once press both keys (${tail(held[1])}) and lifting releases both (${tail(lifted[1])})`);
-
-      // Mashing 泳ぐ: each tap a press and a release, so the latch lets the diver swim.
-      const before = JSON.parse(await p.evaluate(() => Module.UTF8ToString(Module._zelpha_state())));
-      for (let i = 0; i < 25; ++i) {
-        await p.touchscreen.tap(swim.x, swim.y);
-        await pause(40);
-      }
-      const after = JSON.parse(await p.evaluate(() => Module.UTF8ToString(Module._zelpha_state())));
-      const still = await p.evaluate(() => [scrollX, scrollY, visualViewport.scale, String(getSelection())]);
-      check(after.Distance > before.Distance || after.DiverSpeedX > 0,
-        `mashing 泳ぐ moves the diver (${before.Distance} m, then ${after.Distance} m)`);
-      check(still[0] === 0 && still[1] === 0 && still[2] === 1 && still[3] === '',
-        `after mashing the page has not scrolled, zoomed or selected (${still.join(', ')})`);
-      await p.close();
-    }
-
     // A pad, by a stand-in for the Gamepad API: A starts the game and skips
     // the opening and the intro, Start asks the question, B answers いいえ.
+    // A context of its own: a page closed mid-game in the context that
+    // opens the next page made headless Chromium lose that page's session
+    // now and then ("Session with given id not found").
     {
-      const p = await browser.newPage();
+      const p = await (await browser.createBrowserContext()).newPage();
       p.on('pageerror', (e) => problems.push('page error: ' + e.message));
       await p.evaluateOnNewDocument(() => {
         window.standIn = { index: 0, id: 'stand-in', connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
@@ -342,7 +271,7 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
       const stopped = (await stateOf()).ticks === asked && await p.evaluate(() => ZelphaPage.asking);
       await push(1);
       check(stopped && await until(`s.ticks > ${asked + 10}`), "the pad's Start asks the question and B answers いいえ");
-      await p.close();
+      await p.browserContext().close();
     }
 
     // Faults: each shows one line in the page, never a blank black page.
@@ -383,26 +312,36 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
       await p.browserContext().close();
     }
 
-    // Offline: after the visits above, with the network cut, a reload still starts the game.
+    // Offline: after one visit, with the network cut, a reload still starts
+    // the game. A browser of its own: after the many pages and contexts
+    // above, headless Chromium now and then failed to open one more page
+    // ("Session with given id not found").
     if (firefox) console.log('skip offline: puppeteer cannot cut the network through WebDriver BiDi');
     else {
-      const p = await browser.newPage();
-      await p.setViewport({ width: 1400, height: 1000 });
-      await p.setOfflineMode(true);
-      await p.goto(url).catch(() => {});
-      const started = await p.waitForFunction(() => window.Module && Module._zelpha_state &&
-        document.getElementById('screen').getContext('2d').getImageData(0, 0, 650, 480).data.some((v, i) => i % 4 !== 3 && v > 0),
-      { timeout: 20000, polling: 50 }).then(() => true, () => false);
-      let played = false;
-      if (started) {
-        await p.keyboard.press(' ');
-        played = await p.waitForFunction(() => {
-          const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
-          return s !== null && s.ticks > 5;
-        }, { timeout: 20000, polling: 50 }).then(() => true, () => false);
+      const solo = await launch(false);
+      try {
+        const p = await solo.newPage();
+        await p.setViewport({ width: 1400, height: 1000 });
+        await p.goto(url);
+        const kept = await p.waitForFunction(() => navigator.serviceWorker.ready.then(() => true),
+          { timeout: 20000 }).then(() => true, () => false);
+        await p.setOfflineMode(true);
+        await p.reload().catch(() => {});
+        const started = kept && await p.waitForFunction(() => window.Module && Module._zelpha_state &&
+          document.getElementById('screen').getContext('2d').getImageData(0, 0, 650, 480).data.some((v, i) => i % 4 !== 3 && v > 0),
+        { timeout: 20000, polling: 50 }).then(() => true, () => false);
+        let played = false;
+        if (started) {
+          await p.keyboard.press(' ');
+          played = await p.waitForFunction(() => {
+            const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
+            return s !== null && s.ticks > 5;
+          }, { timeout: 20000, polling: 50 }).then(() => true, () => false);
+        }
+        check(started && played, 'with the network cut, a reload still starts the game');
+      } finally {
+        await solo.close();
       }
-      check(started && played, 'with the network cut, a reload still starts the game');
-      await p.close();
     }
   } finally {
     await browser.close();

@@ -51,3 +51,6 @@ for engine in chromium firefox; do
     NODE_PATH="$node_dir/node_modules" node tests/web/site-check.js "$web/root/games/zelpha" "$url" "$engine" \
         2> >(grep -v -i 'dbus' >&2)
 done
+# Phones and a tablet, by touch: Chromium's own protocol emulates them.
+echo "phone check in chromium:"
+NODE_PATH="$node_dir/node_modules" node tests/web/phone-check.js "$url" 2> >(grep -v -i 'dbus' >&2)

@@ -48,26 +48,103 @@ var ZelphaPage = (function () {
     line.hidden = false;
   }
 
-  // On a touch screen, buttons for the three keys the game needs.
+  // On a touch screen, buttons for two thumbs: 泳ぐ and 浮上, and 終了
+  // among the page's own small buttons.
   const pad = document.getElementById('pad');
-  pad.hidden = !(navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches);
+  const bar = document.getElementById('bar');
+  const quit = document.getElementById('quit');
+  const touch = navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches;
+  pad.hidden = quit.hidden = !touch;
+  bar.classList.toggle('touch', touch);
+  const [swim, rise] = pad.querySelectorAll('button');
 
-  // The largest whole number of device pixels per game pixel that fits
-  // beside the buttons, black around; where not even one fits, the largest
-  // size that does (still sharp squares, pixelated).
+  // On a phone, the frame enlarged by a whole number in a second canvas,
+  // which the browser shrinks smoothly to its place: 0 where the game's
+  // own canvas is shown as it is.
+  const sharp = document.getElementById('sharp');
+  const sharpContext = sharp.getContext('2d');
+  let prescale = 0;
+  const shownCanvas = () => (prescale ? sharp : canvas);
+  function enlarge(x, y, w, h) {
+    sharpContext.drawImage(canvas, x, y, w, h, x * prescale, y * prescale, w * prescale, h * prescale);
+  }
+
+  // A phone held upright asks to be turned, the game paused meanwhile,
+  // unless the player chose to play upright (for this visit).
+  const turn = document.getElementById('turn');
+  let upright = false;
+  turn.querySelector('button').addEventListener('click', () => {
+    upright = true;
+    fit();
+    ZelphaPage.resume();
+  });
+
+  // Where things go. A desktop browser shows the largest whole number of
+  // device pixels per game pixel that fits, black around (where not even one
+  // fits, the largest size that does, still pixelated). A touch screen puts
+  // 泳ぐ under the left thumb and 浮上 under the right, the page's small
+  // buttons in the top right corner, and the picture between them as large
+  // as fits; held upright, the picture goes across the top and the two
+  // buttons under it, far apart. Where the whole number would leave more
+  // than 15 % of the screen's short side unused, the picture fills its room:
+  // enlarged by the whole number above, then shrunk smoothly, so each game
+  // pixel stays a square block with at most one device pixel of soft edge.
+  const kThumb = 96, kMargin = 12;
   function fit() {
     const ratio = devicePixelRatio || 1;
-    const portrait = innerHeight > innerWidth;
-    const room = pad.hidden ? 0 : (portrait ? pad.offsetHeight : pad.offsetWidth);
-    const w = (innerWidth - (portrait ? 0 : room)) * ratio, h = (innerHeight - (portrait ? room : 0)) * ratio;
-    const fits = Math.min(w / kWidth, h / kHeight);
-    const scale = (fits >= 1 ? Math.floor(fits) : fits) / ratio;
-    canvas.style.width = kWidth * scale + 'px';
-    canvas.style.height = kHeight * scale + 'px';
+    const w = innerWidth, h = innerHeight, tall = h > w;
+    turnCard(touch && tall && !upright);
+    // The room for the picture, in CSS pixels.
+    let room = { x: 0, y: 0, w, h };
+    if (touch && !tall) room = { x: kThumb + 2 * kMargin, y: 0, w: w - 2 * (kThumb + 2 * kMargin), h };
+    const uprightSize = Math.min(120, Math.max(kThumb, (w - 4 * kMargin) / 3));
+    if (touch && tall) {
+      const top = bar.getBoundingClientRect().bottom + 6;
+      room = { x: 0, y: top, w, h: h - top - uprightSize - 3 * kMargin };
+    }
+    const fits = Math.max(0, Math.min(room.w / kWidth, room.h / kHeight)) * ratio;  // device pixels a game pixel
+    let scale = fits >= 1 ? Math.floor(fits) : fits;
+    if (touch && scale >= 1) {
+      const short = Math.min(w, h), shown = (tall ? kWidth : kHeight) * scale / ratio;
+      if (short - shown > 0.15 * short) scale = fits;
+    }
+    const smooth = scale > 1 && !Number.isInteger(scale);
+    // Device pixels; where the picture is drawn smoothly, whole CSS pixels
+    // in size and place, which the browser keeps as they are.
+    const across = smooth ? Math.floor(kWidth * scale / ratio) * ratio : kWidth * scale;
+    const down = smooth ? Math.floor(kHeight * scale / ratio) * ratio : kHeight * scale;
+    const snap = smooth ? Math.round : (v) => Math.round(v * ratio) / ratio;
+    const left = snap(room.x + (room.w - across / ratio) / 2);
+    const top = snap(room.y + (room.h - down / ratio) / 2);
+    const wanted = smooth ? Math.ceil(scale) : 0;
+    if (wanted !== prescale) {
+      prescale = wanted;
+      if (prescale) {
+        sharp.width = kWidth * prescale;
+        sharp.height = kHeight * prescale;
+        sharpContext.imageSmoothingEnabled = false;
+        enlarge(0, 0, kWidth, kHeight);
+      }
+      canvas.hidden = !!prescale;
+      sharp.hidden = !prescale;
+    }
+    const shown = shownCanvas();
+    shown.style.width = across / ratio + 'px';
+    shown.style.height = down / ratio + 'px';
+    shown.style.left = left + 'px';
+    shown.style.top = top + 'px';
+    if (!touch) return;
+    // The thumbs' buttons: in the middle of the room beside the picture,
+    // a little below half way up; upright, in the bottom corners.
+    const pictureRight = left + across / ratio, pictureBottom = top + down / ratio;
+    const size = tall ? uprightSize : Math.min(120, Math.max(kThumb, left - 2 * kMargin));
+    const y = tall ? Math.max(pictureBottom + kMargin, h - size - 2 * kMargin)
+      : Math.min(Math.max(h * 0.6 - size / 2, kMargin), h - size - kMargin);
+    const place = (button, x) => Object.assign(button.style, {
+      left: x + 'px', top: y + 'px', width: size + 'px', height: size + 'px' });
+    place(swim, tall ? 2 * kMargin : (left - size) / 2);
+    place(rise, tall ? w - size - 2 * kMargin : pictureRight + (w - pictureRight - size) / 2);
   }
-  addEventListener('resize', fit);
-  fit();
-
   // Browsers keep sound off until the player does something; a paused
   // game's sound stays held where it is.
   function wake() {
@@ -86,6 +163,15 @@ var ZelphaPage = (function () {
     pauseButton.blur();  // Space and Return stay the game's
     askPause(kProtocol.pauseWhy.toggle);
   });
+  // The card that asks to turn the phone: the game pauses under it, and
+  // goes on by a press once the phone is turned (or by 縦のまま遊ぶ).
+  function turnCard(on) {
+    if (on === !turn.hidden) return;
+    turn.hidden = !on;
+    if (on) lookAway();
+  }
+  addEventListener('resize', fit);
+  fit();
   function setPaused(on) {
     paused = on;
     pauseButton.textContent = on ? '再開' : '一時停止';
@@ -141,33 +227,38 @@ var ZelphaPage = (function () {
     if (kept.has(e.key)) e.preventDefault();
     events.push([kEvent.keyUp, codeOf(nameOf(e)), 0]);
   });
-  // A click or a tap, in game pixels.
+  // A click or a tap, in game pixels, on whichever canvas shows the game.
   function at(e) {
-    const r = canvas.getBoundingClientRect();
+    const r = e.currentTarget.getBoundingClientRect();
     return [Math.floor((e.clientX - r.left) * kWidth / r.width),
             Math.floor((e.clientY - r.top) * kHeight / r.height)];
   }
-  canvas.addEventListener('pointerdown', (e) => {
-    if (e.button !== 0) return;
-    e.preventDefault();
-    wake();
-    events.push([kEvent.pointerDown, ...at(e)]);
-  });
-  canvas.addEventListener('pointerup', (e) => {
-    if (e.button !== 0) return;
-    events.push([kEvent.pointerUp, ...at(e)]);
-  });
+  for (const shown of [canvas, sharp]) {
+    shown.addEventListener('pointerdown', (e) => {
+      if (e.button !== 0) return;
+      e.preventDefault();
+      wake();
+      events.push([kEvent.pointerDown, ...at(e)]);
+    });
+    shown.addEventListener('pointerup', (e) => {
+      if (e.button !== 0) return;
+      events.push([kEvent.pointerUp, ...at(e)]);
+    });
+  }
   addEventListener('contextmenu', (e) => e.preventDefault());
 
   // A finger on a button presses its key, lifting it releases it: the
   // game's latch works as with keys; each button has its own fingers, so
-  // two thumbs on two buttons hold both.
-  for (const button of pad.querySelectorAll('button')) {
+  // two thumbs on two buttons hold both. While the quit question is open
+  // 泳ぐ and 浮上 do nothing: a stray thumb never answers it, a tap on
+  // はい or いいえ in the picture does.
+  for (const button of [swim, rise, quit]) {
     const key = codeOf(button.dataset.key);
     const fingers = new Set();
     button.addEventListener('pointerdown', (e) => {
       e.preventDefault();
       wake();
+      if (button !== quit && ZelphaPage.asking) return;
       button.setPointerCapture(e.pointerId);
       if (fingers.size === 0) events.push([kEvent.keyDown, key, 0]);
       fingers.add(e.pointerId);
@@ -181,6 +272,16 @@ var ZelphaPage = (function () {
     button.addEventListener('pointerup', lift);
     button.addEventListener('pointercancel', lift);
     button.addEventListener('lostpointercapture', lift);
+  }
+
+  // A buzz for a hurt, where the browser can: at most one in 200 ms (a crab
+  // held against the diver hurts every tick), none while muted.
+  let buzzed = -Infinity;
+  function buzz() {
+    const now = performance.now();
+    if (muted || !navigator.vibrate || now - buzzed < 200) return;
+    buzzed = now;
+    navigator.vibrate(40);
   }
 
   // The start card takes no event until the sounds are ready.
@@ -254,7 +355,7 @@ var ZelphaPage = (function () {
       if (document.exitFullscreen) document.exitFullscreen().catch(() => {});
     } else if (root.requestFullscreen) {
       root.requestFullscreen().then(() => {
-        if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
+        if (!upright && screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
       }, () => {});
     }
   }
@@ -263,6 +364,16 @@ var ZelphaPage = (function () {
   // In another page's frame a press gives the frame the keys (the canvas
   // and the buttons keep the browser from doing so itself).
   addEventListener('pointerdown', () => focus(), true);
+  // A finger's press lets the page make sound only once lifted. The first
+  // tap also asks for the whole screen, turned sideways unless the player
+  // chose to play upright; the browser may refuse, and the game goes on.
+  let askedFull = false;
+  addEventListener('pointerup', (e) => {
+    wake();
+    if (e.pointerType === 'mouse' || !touch || askedFull) return;
+    askedFull = true;
+    if (!document.fullscreenElement) toggleFullscreen();
+  }, true);
   full.addEventListener('click', () => {
     full.blur();  // Space and Return stay the game's
     toggleFullscreen();
@@ -274,6 +385,7 @@ var ZelphaPage = (function () {
     if (!performance.getEntriesByName('zelpha-first-frame').length) performance.mark('zelpha-first-frame');
     const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, rgba, width * height * 4);
     context.putImageData(new ImageData(pixels, width, height), 0, 0, x, y, w, h);
+    if (prescale) enlarge(x, y, w, h);
   }
 
   // One sound at a time: every request cuts off what plays, fading it out
@@ -535,7 +647,7 @@ var ZelphaPage = (function () {
     else addEventListener('load', keep);
   }
 
-  return { problem, ended, takeEvent, asking: false, nextFrame, putPixels, play, soundEnded, setPaused,
+  return { problem, ended, takeEvent, asking: false, nextFrame, putPixels, play, soundEnded, setPaused, buzz,
            // The sound playing now, for the page's tests.
            get sounding() { return playing && playing.buffer ? playing.buffer.duration : 0; },
            // For the rest of the page: pause() as when the player looks away
@@ -544,5 +656,5 @@ var ZelphaPage = (function () {
            get paused() { return paused; }, get muted() { return muted; }, mute: setMuted,
            // The last stage every sound goes through (mute's gain), and
            // whether a finger plays: the pause card says タップで再開.
-           get output() { return output; }, get touch() { return !pad.hidden; } };
+           get output() { return output; }, get touch() { return touch; } };
 })();

@@ -12,6 +12,7 @@
 #include "platform/media/local_date.h"
 #include "platform/web/page/page_protocol.h"
 #include "shell/date_text.h"
+#include "shell/sound.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ EM_JS(void, SetAsking, (int asking), { ZelphaPage.asking = asking !== 0; });
 // The page's pause button and sound follow the host's pause.
 EM_JS(void, SetPaused, (int paused), { ZelphaPage.setPaused(paused !== 0); });
 EM_JS(int, PlaysByTouch, (), { return ZelphaPage.touch ? 1 : 0; });
+// A short buzz of the phone, where it has one.
+EM_JS(void, Buzz, (), { ZelphaPage.buzz(); });
 EM_JS(double, PlaySound, (const char* name, int loop), {
     return ZelphaPage.play(UTF8ToString(name), loop != 0);
 });
@@ -103,6 +106,7 @@ void WebHost::Play(std::string_view name, PlayMode mode) {
     const std::size_t slash = name.find_last_of("\\/");
     const std::string file(slash == std::string_view::npos ? name : name.substr(slash + 1));
     const double seconds = PlaySound(file.c_str(), mode == PlayMode::Loop);
+    if (name == kOuchSound) Buzz();
     if (mode != PlayMode::Wait) return;
     // The frame presented last stays on the canvas while the sound plays.
     if (game_) ShowGame();
@@ -118,8 +122,13 @@ void WebHost::StartCard(TextCache& text) {
         BlendCoverage(card, (kClientWidth - b.width) / 2, y, b, colour);
     };
     centred("ZELPHAゲーム", 150, kWhite);
-    centred("スペースキーで泳ぎ、リターンキーで浮上。", 230, kWhite);
-    centred("キーを押すか、クリックしてください。", 300, kRed);
+    if (PlaysByTouch()) {
+        centred("左の「泳ぐ」で泳ぎ、右の「浮上」で浮上。", 230, kWhite);
+        centred("タップしてください。", 300, kRed);
+    } else {
+        centred("スペースキーで泳ぎ、リターンキーで浮上。", 230, kWhite);
+        centred("キーを押すか、クリックしてください。", 300, kRed);
+    }
     Show(card, Rect{0, 0, kClientWidth, kClientHeight});
     for (;;) {
         WaitFrame();
