@@ -84,8 +84,8 @@ var ZelphaPage = (function () {
   // fits, the largest size that does, still pixelated). A touch screen puts
   // 泳ぐ under the left thumb and 浮上 under the right, the page's small
   // buttons in the top right corner, and the picture between them as large
-  // as fits; held upright, the picture goes across the top and the two
-  // buttons under it, far apart. Where the whole number would leave more
+  // as fits; held upright, the picture goes across the width and the two
+  // buttons under it, far apart in the bottom corners. Where the whole number would leave more
   // than 15 % of the screen's short side unused, the picture fills its room:
   // enlarged by the whole number above, then shrunk smoothly, so each game
   // pixel stays a square block with at most one device pixel of soft edge.
