@@ -34,5 +34,5 @@ label tablet '1180 x 820 tablet'
 convert -background '#404040' \
     \( "$work/phone-labelled.png" "$work/wide-phone-labelled.png" +append \) \
     \( "$work/upright-phone-turn-labelled.png" "$work/upright-phone-labelled.png" "$work/tablet-labelled.png" +append \) \
-    -append -depth 8 "$out"
+    -append +repage -depth 8 "$out"
 echo "wrote $out"

@@ -111,8 +111,10 @@ var ZelphaPage = (function () {
     const smooth = scale > 1 && !Number.isInteger(scale);
     // Device pixels; where the picture is drawn smoothly, whole CSS pixels
     // in size and place, which the browser keeps as they are.
-    const across = smooth ? Math.floor(kWidth * scale / ratio) * ratio : kWidth * scale;
-    const down = smooth ? Math.floor(kHeight * scale / ratio) * ratio : kHeight * scale;
+    // (A hair added against rounding: 650 x 0.6 is 389.99999...)
+    const whole = (v) => Math.floor(v + 1e-6);
+    const across = smooth ? whole(kWidth * scale / ratio) * ratio : kWidth * scale;
+    const down = smooth ? whole(kHeight * scale / ratio) * ratio : kHeight * scale;
     const snap = smooth ? Math.round : (v) => Math.round(v * ratio) / ratio;
     const left = snap(room.x + (room.w - across / ratio) / 2);
     const top = snap(room.y + (room.h - down / ratio) / 2);
