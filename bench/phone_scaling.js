@@ -8,7 +8,7 @@
 // Needs puppeteer-core (NODE_PATH) and Debian's chromium.
 'use strict';
 const puppeteer = require('puppeteer-core');
-const { treeCpu, cpuBetween } = require('./chromium_cpu');
+const { intoDive, mashedDive } = require('./page_dive');
 
 const [before, after] = process.argv.slice(2, 4);
 const seconds = Number(process.argv[4] || 10), rounds = Number(process.argv[5] || 5);
@@ -25,28 +25,12 @@ async function round(url) {
     await page.goto(url);
     await page.waitForFunction(() => performance.getEntriesByName('zelpha-first-frame').length, { polling: 50 });
     await pause(500);
-    const state = () => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._zelpha_state())));
-    for (let i = 0; i < 100; ++i) {
-      const s = await state();
-      if (s && s.timer === 1) break;
-      await page.keyboard.press('Enter');
-      await pause(500);
-    }
+    await intoDive(page, () => page.keyboard.press('Enter'));
     const shown = await page.evaluate(() => {
       const c = [...document.querySelectorAll('canvas')].find((e) => getComputedStyle(e).display !== 'none');
       return `${c.id} ${c.getBoundingClientRect().width.toFixed(0)} x ${c.getBoundingClientRect().height.toFixed(0)}`;
     });
-    const pid = browser.process().pid;
-    const cpu0 = treeCpu(pid), t0 = Date.now(), s0 = await state();
-    while (Date.now() - t0 < seconds * 1000) {
-      await page.keyboard.down(' ');
-      await pause(40);
-      await page.keyboard.up(' ');
-      await pause(40);
-    }
-    const cpu1 = treeCpu(pid), wall = (Date.now() - t0) / 1000, s1 = await state();
-    const byType = cpuBetween(cpu0, cpu1);
-    const total = [...byType.values()].reduce((a, b) => a + b, 0);
+    const { byType, total, wall, s0, s1 } = await mashedDive(browser, page, seconds);
     return { share: total / wall, ticks: (s1.ticks - s0.ticks) / wall, shown, byType, wall };
   } finally {
     await browser.close();

@@ -7,7 +7,7 @@ const puppeteer = require('puppeteer-core');
 
 const [url, seconds] = [process.argv[2], Number(process.argv[3] || 10)];
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-const { treeCpu, cpuBetween } = require('./chromium_cpu');
+const { intoDive, mashedDive } = require('./page_dive');
 
 (async () => {
   const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
@@ -62,28 +62,10 @@ const { treeCpu, cpuBetween } = require('./chromium_cpu');
   await page.setViewport({ width: 1400, height: 1000 });
   await page.goto(url);
   await page.bringToFront();  // a page in the background gets no animation frames
-  const state = () => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._zelpha_state())));
   await page.waitForFunction(() => performance.getEntriesByName('zelpha-first-frame').length, { polling: 50 });
   await pause(300);
-  // Clicks through the start card, the opening and the intro into the dive.
-  for (let i = 0; i < 100; ++i) {
-    const s = await page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._zelpha_state())));
-    if (s && s.timer === 1) break;
-    await page.mouse.click(700, 500);
-    await pause(500);
-  }
-  const pid = browser.process().pid;
-  const cpu0 = treeCpu(pid), t0 = Date.now(), s0 = await state();
-  while (Date.now() - t0 < seconds * 1000) {
-    await page.keyboard.down('Space');
-    await pause(40);
-    await page.keyboard.up('Space');
-    await pause(40);
-  }
-  const cpu1 = treeCpu(pid), t1 = Date.now(), s1 = await state();
-  const byType = cpuBetween(cpu0, cpu1);
-  const total = [...byType.values()].reduce((a, b) => a + b, 0);
-  const wall = (t1 - t0) / 1000;
+  await intoDive(page, () => page.mouse.click(700, 500));
+  const { byType, total, wall, s0, s1 } = await mashedDive(browser, page, seconds);
   console.log(`page diving: ${(total / wall * 100).toFixed(1)} % of a core over ${wall.toFixed(1)} s ` +
     `(all Chromium processes), ${((s1.ticks - s0.ticks) / wall).toFixed(1)} ticks a second, ` +
     `${s0.Distance} to ${s1.Distance} m; by process: ` +

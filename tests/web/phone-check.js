@@ -149,9 +149,9 @@ function blocks(screen, screenWidth, frame, picture, tolerance) {
         document.getElementById('screen').toDataURL('image/png'))).split(',')[1], 'base64'));
       const shot = await page.screenshot({ encoding: 'binary' });
       const screen = rgb(shot);
-      const device_ = (v) => Math.round(v * device.ratio);
-      const shown = { left: device_(picture.left), top: device_(picture.top),
-                      width: device_(picture.right) - device_(picture.left), height: device_(picture.bottom) - device_(picture.top) };
+      const toDevice = (v) => Math.round(v * device.ratio);
+      const shown = { left: toDevice(picture.left), top: toDevice(picture.top),
+                      width: toDevice(picture.right) - toDevice(picture.left), height: toDevice(picture.bottom) - toDevice(picture.top) };
       const result = blocks(screen, device.width * device.ratio, frame, shown, 4);
       check(result.wrong === 0,
         `${label}: each game pixel a square block of ${(shown.width / kWidth).toFixed(2)} device pixels, ` +

@@ -1,5 +1,6 @@
-// The CPU time of Chromium's processes, read from /proc, for the page's
-// benchmarks (bench/web_page_figures.js, bench/phone_scaling.js).
+// The page's CPU while diving, for its benchmarks (bench/web_page_figures.js,
+// bench/phone_scaling.js): the CPU time of Chromium's processes, read from
+// /proc, over a dive with Space mashed.
 'use strict';
 const fs = require('fs');
 
@@ -44,4 +45,35 @@ function cpuBetween(before, after) {
   return byType;
 }
 
-module.exports = { treeCpu, cpuBetween };
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+const stateOf = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._zelpha_state())));
+
+// Through the start card, the opening and the intro into the dive, each
+// step by press() (a click, a key).
+async function intoDive(page, press) {
+  for (let i = 0; i < 100; ++i) {
+    const s = await stateOf(page);
+    if (s && s.timer === 1) break;
+    await press();
+    await pause(500);
+  }
+}
+
+// Mashes Space for `seconds` of the dive: the CPU of every process of the
+// browser by type and in all, the wall time and the states before and after.
+async function mashedDive(browser, page, seconds) {
+  const pid = browser.process().pid;
+  const cpu0 = treeCpu(pid), t0 = Date.now(), s0 = await stateOf(page);
+  while (Date.now() - t0 < seconds * 1000) {
+    await page.keyboard.down(' ');
+    await pause(40);
+    await page.keyboard.up(' ');
+    await pause(40);
+  }
+  const cpu1 = treeCpu(pid), wall = (Date.now() - t0) / 1000, s1 = await stateOf(page);
+  const byType = cpuBetween(cpu0, cpu1);
+  const total = [...byType.values()].reduce((a, b) => a + b, 0);
+  return { byType, total, wall, s0, s1 };
+}
+
+module.exports = { intoDive, mashedDive };
