@@ -40,7 +40,6 @@ struct FramedHost : Host {
         top = t;
     }
     void Play(std::string_view name, PlayMode) override { sounds.emplace_back(name); }
-    bool AskQuit() override { return false; }
     Date Today() override { return {}; }
     TextRasterizer& Text() override { return test::Fonts(); }
 };

@@ -18,7 +18,8 @@
 //                                                          +-> ending scene -> cast roll -> end
 //
 // Escape or closing the window asks whether to quit; Yes ends the program
-// from any stage. Each stage is entered through one function below, which
+// from any stage. The question and the stop sting after a dive hold the
+// running stage where it is until the host's event ends them. Each stage is entered through one function below, which
 // leaves `off` as the stage draws on it and plays the stage's sound.
 
 namespace flow {
@@ -89,9 +90,9 @@ void EnterSceneAfterDive(Game& g, const SceneStart& start) {
     PlaceSceneStart(g.state, start);
     Enter(g, Stage::Story, kSky);
     // The stop sound holds everything until it ends, the last dive frame
-    // standing; that wait is the whole pause before the music.
+    // standing; that hold is the whole pause before the music.
     g.host.Play(kStopSound, PlayMode::Wait);
-    g.host.Play(start.music, PlayMode::Loop);
+    g.HoldFor({.what = Hold::Sting, .music = start.music});
 }
 
 // The failure scene's music plays on.
@@ -104,12 +105,10 @@ void EnterCastRoll(Game& g) {
     g.host.Play(kCastRollMusic, PlayMode::Loop);
 }
 
-// Yes ends the program at once; after No the game goes on as it was.
-bool AskQuitQuestion(Game& g) {
+// The answer comes as flow::Answer; meanwhile nothing ticks.
+void AskQuitQuestion(Game& g, bool byEscape) {
     ++g.questions;
-    if (!g.host.AskQuit()) return false;
-    EndTheProgram(g);
-    return true;
+    g.HoldFor({.what = Hold::Question, .skipAfterNo = byEscape});
 }
 
 // --- each stage's tick: act, draw, hand over ---
@@ -129,6 +128,14 @@ void StoryTick(Game& g) {
     if (tick == kEndingLastTick) EnterCastRoll(g);
 }
 
+// On the window after the frame and its stop sound, if any: a frame of
+// the scene would not cover it, and the hurt sound starts with the frame
+// that shows its bubble.
+void FinishDiveTick(Game& g) {
+    WriteQuitReminder(g.canvas());
+    if (TakeOuch(g.state)) g.host.Play(kOuchSound, PlayMode::Once);
+}
+
 void DiveTick(Game& g) {
     GameState& s = g.state;
     std::vector<Ring> rings;  // set off by this tick's contacts, painted by its frame alone
@@ -142,11 +149,9 @@ void DiveTick(Game& g) {
     case DiveEnd::Lost: EnterSceneAfterDive(g, kFailureStart); break;
     case DiveEnd::Won: EnterSceneAfterDive(g, kEndingStart); break;
     }
-    // On the window after the frame and its stop sound, if any: a frame of
-    // the scene would not cover it, and the hurt sound starts with the frame
-    // that shows its bubble.
-    WriteQuitReminder(g.canvas());
-    if (TakeOuch(s)) g.host.Play(kOuchSound, PlayMode::Once);
+    // The rest of the tick waits for the stop sting's end (StingEnded).
+    if (g.hold() == Hold::Sting) return;
+    FinishDiveTick(g);
 }
 
 void GameOverTick(Game& g) { DrawGameOver(g.canvas()); }
@@ -177,7 +182,7 @@ void Start(Game& g) {
 }
 
 void Tick(Game& g) {
-    if (g.Ended() || g.stage() == Stage::None) return;
+    if (g.Ended() || g.stage() == Stage::None || g.hold() != Hold::None) return;
     ++g.ticks;
     switch (g.stage()) {
     case Stage::None: break;
@@ -189,33 +194,53 @@ void Tick(Game& g) {
     }
 }
 
+// While a hold stands the host keeps the game's events for after it.
+bool Listens(const Game& g) { return !g.Ended() && g.hold() == Hold::None; }
+
 void KeyDown(Game& g, int keyCode) {
-    if (g.Ended()) return;
+    if (!Listens(g)) return;
     LatchKeyDown(g.state, keyCode);
     if (g.stage() == Stage::GameOver && keyCode == kKeyReturn) NewGame(g);
     // After No the skips still apply, Escape's own included.
-    if (keyCode == kKeyEscape && AskQuitQuestion(g)) return;
-    Skip(g);
+    if (keyCode == kKeyEscape) AskQuitQuestion(g, true);
+    else Skip(g);
 }
 
 void KeyUp(Game& g) {
-    if (g.Ended()) return;
+    if (!Listens(g)) return;
     LatchKeyUp(g.state);
 }
 
 void MouseDown(Game& g) {
-    if (g.Ended()) return;
+    if (!Listens(g)) return;
     Skip(g);
 }
 
+// The window may change while the question is open: the screen follows.
 void Resize(Game& g) {
     if (g.Ended()) return;
     g.screen.SizeToHost();
 }
 
 void CloseRequested(Game& g) {
-    if (g.Ended()) return;
-    AskQuitQuestion(g);
+    if (!Listens(g)) return;
+    AskQuitQuestion(g, false);
+}
+
+void Answer(Game& g, bool yes) {
+    if (g.Ended() || g.hold() != Hold::Question) return;
+    const bool skip = g.held().skipAfterNo;
+    g.Release();
+    if (yes) EndTheProgram(g);
+    else if (skip) Skip(g);
+}
+
+void StingEnded(Game& g) {
+    if (g.Ended() || g.hold() != Hold::Sting) return;
+    const char* music = g.held().music;
+    g.Release();
+    g.host.Play(music, PlayMode::Loop);
+    FinishDiveTick(g);
 }
 
 void RunTimer(Game& g, int timer) { g.SetStage(static_cast<Stage>(timer)); }

@@ -14,6 +14,11 @@ void MouseDown(Game& g);
 void Resize(Game& g);          // the client area changed size
 void CloseRequested(Game& g);  // the user asks to close the window
 
+// The ends of the holds (Game::hold): the quit question's answer, and the
+// stop sting heard to its end. Until then the game takes no other event.
+void Answer(Game& g, bool yes);
+void StingEnded(Game& g);
+
 // Makes timer 1 to 5's stage the one running, entering nothing: what the
 // runner's `timer N` does.
 void RunTimer(Game& g, int timer);

@@ -342,11 +342,13 @@ var ZelphaPage = (function () {
     }
   }
 
-  function nextFrame() {
-    return new Promise((resolve) => requestAnimationFrame((t) => {
+  // The game's loop runs once a frame of the browser's, the pads read first.
+  function runFrames() {
+    const frame = () => {
       pollPads();
-      resolve(t);
-    }));
+      if (Module._zelpha_frame()) requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
   }
 
   // Fullscreen: the button, F11 and Alt+Return where the browser lets the
@@ -417,15 +419,6 @@ var ZelphaPage = (function () {
     playing = source;
     source.onended = () => { if (playing === source) playing = null; };
     return buffer.duration;
-  }
-
-  function soundEnded(seconds) {
-    return new Promise((resolve) => {
-      const source = playing;
-      const timer = setTimeout(resolve, seconds * 1000);
-      if (source) source.addEventListener('ended', () => { clearTimeout(timer); resolve(); });
-      else { clearTimeout(timer); resolve(); }
-    });
   }
 
   // The program and the data are stored gzipped in the site and inflated
@@ -649,8 +642,8 @@ var ZelphaPage = (function () {
     else addEventListener('load', keep);
   }
 
-  return { problem, ended, takeEvent, asking: false, nextFrame, putPixels, play, soundEnded, setPaused, buzz,
-           // The sound playing now, for the page's tests.
+  return { problem, ended, takeEvent, asking: false, runFrames, putPixels, play, setPaused, buzz,
+           // The sound playing now: its length, 0 for none.
            get sounding() { return playing && playing.buffer ? playing.buffer.duration : 0; },
            // For the rest of the page: pause() as when the player looks away
            // (only a press resumes), resume() to go on, and where things stand.
