@@ -113,15 +113,15 @@ void AskQuitQuestion(Game& g, bool byEscape) {
 
 // --- each stage's tick: act, draw, hand over ---
 
-void OpeningTick(Game& g) {
+void OpeningTick(Game& g, bool shown) {
     StepOpening(g.state);
-    DrawOpeningPicture(g.canvas());
+    if (shown) DrawOpeningPicture(g.canvas());
     if (g.state.OpeningTick >= kOpeningTicks) EnterIntro(g);
 }
 
-void StoryTick(Game& g) {
+void StoryTick(Game& g, bool shown) {
     const SceneBeat beat = StepScene(g.state, g.random);
-    DrawScene(g.state, beat, g.canvas());
+    if (shown) DrawScene(g.state, beat, g.canvas());
     const int tick = g.state.SceneTick;
     if (tick == kIntroLastTick) EnterDive(g);
     if (tick == kFailureLastTick) EnterGameOver(g);
@@ -131,18 +131,19 @@ void StoryTick(Game& g) {
 // On the window after the frame and its stop sound, if any: a frame of
 // the scene would not cover it, and the hurt sound starts with the frame
 // that shows its bubble.
-void FinishDiveTick(Game& g) {
-    WriteQuitReminder(g.canvas());
+void FinishDiveTick(Game& g, bool shown) {
+    if (shown) WriteQuitReminder(g.canvas());
     if (TakeOuch(g.state)) g.host.Play(kOuchSound, PlayMode::Once);
 }
 
-void DiveTick(Game& g) {
+void DiveTick(Game& g, bool shown) {
     GameState& s = g.state;
     std::vector<Ring> rings;  // set off by this tick's contacts, painted by its frame alone
     StepDive(s, g.random);
     CheckHits(s, rings);
     StartDiveFrame(s);
-    DrawDive(s, rings, g.canvas());
+    // The dive's last frame stands through the stop sting: it is always drawn.
+    if (shown || EndOfDive(s) != DiveEnd::GoesOn) DrawDive(s, rings, g.canvas());
     FinishDiveFrame(s);
     switch (EndOfDive(s)) {
     case DiveEnd::GoesOn: break;
@@ -151,15 +152,18 @@ void DiveTick(Game& g) {
     }
     // The rest of the tick waits for the stop sting's end (StingEnded).
     if (g.hold() == Hold::Sting) return;
-    FinishDiveTick(g);
+    FinishDiveTick(g, shown);
 }
 
-void GameOverTick(Game& g) { DrawGameOver(g.canvas()); }
+void GameOverTick(Game& g, bool shown) {
+    if (shown) DrawGameOver(g.canvas());
+}
 
-void CastRollTick(Game& g) {
+void CastRollTick(Game& g, bool shown) {
     StepCastRoll(g.state);
-    // Today is read every tick, so a roll across midnight shows the new day.
-    DrawCastRoll(g.state, g.host.Today(), g.canvas());
+    // Today is read every frame, so a roll across midnight shows the new day;
+    // the last, all-black frame is shown before the end.
+    if (shown || g.state.SceneTick == kCastRollLastTick) DrawCastRoll(g.state, g.host.Today(), g.canvas());
     if (g.state.SceneTick == kCastRollLastTick) EndTheProgram(g);
 }
 
@@ -181,16 +185,16 @@ void Start(Game& g) {
     NewGame(g);
 }
 
-void Tick(Game& g) {
+void Tick(Game& g, bool shown) {
     if (g.Ended() || g.stage() == Stage::None || g.hold() != Hold::None) return;
     ++g.ticks;
     switch (g.stage()) {
     case Stage::None: break;
-    case Stage::Dive: DiveTick(g); break;
-    case Stage::Story: StoryTick(g); break;
-    case Stage::CastRoll: CastRollTick(g); break;
-    case Stage::Opening: OpeningTick(g); break;
-    case Stage::GameOver: GameOverTick(g); break;
+    case Stage::Dive: DiveTick(g, shown); break;
+    case Stage::Story: StoryTick(g, shown); break;
+    case Stage::CastRoll: CastRollTick(g, shown); break;
+    case Stage::Opening: OpeningTick(g, shown); break;
+    case Stage::GameOver: GameOverTick(g, shown); break;
     }
 }
 
@@ -240,7 +244,7 @@ void StingEnded(Game& g) {
     const char* music = g.held().music;
     g.Release();
     g.host.Play(music, PlayMode::Loop);
-    FinishDiveTick(g);
+    FinishDiveTick(g, true);
 }
 
 void RunTimer(Game& g, int timer) { g.SetStage(static_cast<Stage>(timer)); }

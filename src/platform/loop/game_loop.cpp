@@ -41,8 +41,11 @@ void GameLoop::Pass() {
     cb_.takeEvents(*this);
     auto stingOver = [this] { return stinging_ && (cb_.now() >= stingEnd_ || !cb_.soundPlays()); };
     if (stingOver()) EndSting();
-    while (!Ended() && !paused_ && !asking_ && !stinging_ && clock_.Due(cb_.now())) {
-        flow::Tick(g_);
+    for (std::int64_t now; !Ended() && !paused_ && !asking_ && !stinging_ && clock_.Due(now = cb_.now());) {
+        // Only the last of the ticks due draws its frame: the others' nobody would see.
+        TickClock after = clock_;
+        after.Ticked(now);
+        flow::Tick(g_, !after.Due(now));
         // Before the frame is shown: showing it may take longer than a period.
         clock_.Ticked(cb_.now());
         showGame_ = true;

@@ -44,7 +44,8 @@ struct LoopInput {
 // and neither it nor its release reaches the game), the quit question
 // (drawn over the game's frame, answered by the events that come) and the
 // stop sting's hold (to the sound's end, kLongestStingSeconds at most).
-// Ticks act; the frame is shown once a pass, after all the ticks due ran.
+// Ticks act; only the last of the ticks due in a pass draws its frame, and
+// the frame is shown once, after them.
 class GameLoop {
 public:
     // No sting holds the game longer, whatever a sound file claims: the
