@@ -14,6 +14,15 @@ var ZelphaPage = (function () {
     pauseWhy: { lookedAway: 0, toggle: 1, resume: 2 },
     key: { Space: 32, Enter: 13, Escape: 27, Tab: 0x10009, ArrowLeft: 0x10025, ArrowRight: 0x10027,
            y: 0x10059, n: 0x1004E, other: 0x10000 },
+    // What the program calls on ZelphaPage, with how many arguments each takes.
+    calls: { takeEvent: 2, putPixels: 7, play: 2, setPaused: 1, buzz: 0, runFrames: 0, problem: 1, ended: 0 },
+    // ZelphaPage's fields the program reads (0) or sets (1).
+    fields: { asking: 1, touch: 0, sounding: 0 },
+    // What the page calls in the program (Module._name), with their arguments.
+    exports: { zelpha_frame: 0, zelpha_state: 0, zelpha_journal: 0, zelpha_synthesise: 1, zelpha_sound_file: 0,
+               zelpha_sound_bytes: 0 },
+    // The 32-bit ints takeEvent fills beside the kind it returns.
+    eventBuffer: { a: 0, b: 1, ints: 2 },
   };
   const kEvent = kProtocol.event, kKey = kProtocol.key;
 
@@ -291,8 +300,9 @@ var ZelphaPage = (function () {
     if (starting && !soundsReady) return 0;
     const e = events.shift();
     if (!e) return 0;
-    Module.HEAP32[out >> 2] = e[1];
-    Module.HEAP32[(out >> 2) + 1] = e[2];
+    const buffer = kProtocol.eventBuffer;
+    Module.HEAP32[(out >> 2) + buffer.a] = e[1];
+    Module.HEAP32[(out >> 2) + buffer.b] = e[2];
     return e[0];
   }
 

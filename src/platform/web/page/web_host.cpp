@@ -92,10 +92,10 @@ void WebHost::ShowGame() {
 }
 
 bool WebHost::NextEvent(Event& e) {
-    int out[3] = {0, 0, 0};
+    int out[page::kBufferInts] = {};
     e.type = TakeEvent(out, game_ == nullptr);
-    e.a = out[0];
-    e.b = out[1];
+    e.a = out[page::kBufferA];
+    e.b = out[page::kBufferB];
     return e.type != page::kNone;
 }
 
