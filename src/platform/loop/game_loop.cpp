@@ -49,7 +49,7 @@ void GameLoop::Pass() {
         // Before the frame is shown: showing it may take longer than a period.
         clock_.Ticked(cb_.now());
         showGame_ = true;
-        if (g_.hold() == Hold::Sting) StartHold();
+        if (g_.hold() == Hold::Sting) StartSting();
         // A hand-over keeps the beat.
         else if ((timer_ = g_.RunningTimer()) == 0) clock_.Stop();
     }
@@ -62,7 +62,7 @@ void GameLoop::Pass() {
     showGame_ = showAll_ = false;
 }
 
-void GameLoop::StartHold() {
+void GameLoop::StartSting() {
     stinging_ = true;
     clock_.Stop();
     const double seconds = std::clamp(cb_.soundSeconds(), 0.0, kLongestStingSeconds);

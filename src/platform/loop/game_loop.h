@@ -94,7 +94,7 @@ private:
     void SetPaused(bool on);
     void Restart();
     void Ask(const LoopInput& in);
-    void StartHold();
+    void StartSting();
     void EndSting();
     void DrawQuestion(Rect changed);
 

@@ -8,7 +8,6 @@
 
 #include "flow/flow.h"
 #include "platform/loop/pause_card.h"
-#include "platform/loop/tick_clock.h"
 #include "platform/media/local_date.h"
 #include "platform/web/page/page_protocol.h"
 #include "shell/date_text.h"
