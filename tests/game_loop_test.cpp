@@ -45,7 +45,6 @@ struct Rig {
               .paused = [this](bool on) { pauses.push_back(on); },
               .soundSeconds = [this] { return stingSeconds; },
               .soundPlays = [this] { return soundPlays; },
-              .window = [this] { return run.host().Window(); },
               .asking = nullptr,
               .answered = [this](bool yes) { answers.push_back(yes); },
           }) {}

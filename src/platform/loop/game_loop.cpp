@@ -175,7 +175,7 @@ void GameLoop::Ask(const LoopInput& in) {
 // The box over what the window showed, or over black once it was resized;
 // only the box is new unless the window changed.
 void GameLoop::DrawQuestion(Rect changed) {
-    const WindowMetrics m = cb_.window();
+    const WindowMetrics m = g_.host.Window();
     dialog_.Layout(m.clientWidth, m.clientHeight);
     const Picture& shown = g_.Shown();
     Picture frame = shown.Width() == m.clientWidth && shown.Height() == m.clientHeight

@@ -70,7 +70,6 @@ public:
         // and whether it still plays (true for a host that cannot tell).
         std::function<double()> soundSeconds;
         std::function<bool()> soundPlays;
-        std::function<WindowMetrics()> window;  // the client area, for the question's box
         std::function<void(bool on)> asking;     // may be empty
         std::function<void(bool yes)> answered;  // may be empty
     };

@@ -274,7 +274,6 @@ int SdlHost::Run(Game& game) {
         .paused = [this](bool on) { sound_->SetPaused(on); },
         .soundSeconds = [this] { return sound_->HoldSeconds(); },
         .soundPlays = [this] { return sound_->StillPlays(); },
-        .window = [this] { return Window(); },
         .asking = nullptr,
         .answered = nullptr,
     });

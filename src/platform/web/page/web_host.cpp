@@ -206,7 +206,6 @@ void WebHost::Begin(Game& game) {
         .paused = [](bool on) { SetPaused(on); },
         .soundSeconds = [this] { return soundSeconds_; },
         .soundPlays = [] { return Sounding() != 0; },
-        .window = [this] { return Window(); },
         .asking = [](bool on) { SetAsking(on); },
         .answered = [this](bool yes) {
             if (journal_.size() <= kMaxJournalBytes) journal_.insert(questionAt_, yes ? "answer yes\n" : "answer no\n");
