@@ -68,7 +68,7 @@ TEST(PresentPaths, EachShowsTheSamePixelsScaledAndUpdatesOnlyWhatChanged) {
         SDL_VERSION(&info.version);
         ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info));
         const GameWindow w{xvfb.Display(), std::to_string(info.info.x11.window),
-                           scratch.dir / "shot.png"};
+                           scratch.dir / "shot.ppm"};
         auto shows = [&](const Picture& want) {
             SDL_PumpEvents();
             const std::optional<Picture> shot = w.Shot();

@@ -18,7 +18,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/media/png.h"
 #include "shell/picture.h"
 
 namespace wintest {
@@ -169,20 +168,41 @@ inline std::optional<std::string> Sh(const std::string& display, const std::stri
     return out;
 }
 
+// A binary PPM (P6, 8 bits) as import writes it; nullopt if it is not one.
+inline std::optional<Picture> LoadPpm(const fs::path& file) {
+    FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) return std::nullopt;
+    int width = 0, height = 0, most = 0;
+    std::optional<Picture> out;
+    if (std::fscanf(in, "P6 %d %d %d", &width, &height, &most) == 3 && most == 255 && width > 0 &&
+        height > 0 && width <= 16384 && height <= 16384 && std::fgetc(in) != EOF) {
+        std::vector<unsigned char> bytes(static_cast<std::size_t>(width) * height * 3);
+        if (std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size()) {
+            out.emplace(width, height);
+            for (int y = 0; y < height; ++y) {
+                Colour* row = out->Row(y);
+                for (int x = 0; x < width; ++x) {
+                    const unsigned char* p = &bytes[(static_cast<std::size_t>(y) * width + x) * 3];
+                    row[x] = Colour{p[0]} << 16 | Colour{p[1]} << 8 | p[2];
+                }
+            }
+        }
+    }
+    std::fclose(in);
+    return out;
+}
+
 // The game's window, and what it shows.
 struct GameWindow {
     std::string display;
     std::string id;
-    fs::path shotFile;
+    fs::path shotFile;  // a scratch file for the shots
 
-    // The client area as the X server holds it.
+    // The client area as the X server holds it. As a PPM: deflating a PNG
+    // of it took most of a window test's time.
     std::optional<Picture> Shot() const {
-        if (!Sh(display, "import -window " + id + " png:" + shotFile.string())) return std::nullopt;
-        try {
-            return LoadPng(shotFile);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
+        if (!Sh(display, "import -window " + id + " -depth 8 ppm:" + shotFile.string())) return std::nullopt;
+        return LoadPpm(shotFile);
     }
     bool Key(const std::string& key) const { return Sh(display, "xdotool key " + key).has_value(); }
 };
@@ -235,7 +255,7 @@ inline std::optional<GameWindow> FindGameWindow(const std::string& display, cons
         },
         limitSeconds);
     if (!id || id->empty()) return std::nullopt;
-    return GameWindow{display, id->substr(0, id->find('\n')), scratch / "shot.png"};
+    return GameWindow{display, id->substr(0, id->find('\n')), scratch / "shot.ppm"};
 }
 
 }  // namespace wintest
