@@ -83,7 +83,7 @@ steps_end() {
         fi
     done
     lines+=("$(printf '%-4s %14s  %s' "$([ $failed -eq 0 ] && echo ok || echo FAIL)" \
-        "$(steps_duration $(( ($(date +%s%N) - steps_started) / 1000000 )))" "all, side by side")")
+        "$(steps_duration $(( ($(date +%s%N) - steps_started) / 1000000 )))" "total")")
     if [ -n "${ZELPHA_STEPS_SUMMARY:-}" ]; then
         printf '%s\n' "${lines[@]}" > "$ZELPHA_STEPS_SUMMARY"
     fi

@@ -14,9 +14,12 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "shell/picture.h"
 
@@ -45,6 +48,38 @@ inline bool PollUntil(const std::function<bool()>& done, double limitSeconds,
     while (true) {
         if (done()) return true;
         if (Clock::now() > end) return false;
+        std::this_thread::sleep_for(step);
+    }
+}
+
+// What a wait saw, for its failure's message: a screenshot in brief,
+// anything else as GoogleTest prints it.
+inline std::string Described(const std::optional<Picture>& shot) {
+    if (!shot) return "no screenshot";
+    if (shot->Empty()) return "an empty screenshot";
+    std::ostringstream out;
+    out << "a " << shot->Width() << " x " << shot->Height() << " screenshot, #" << std::hex
+        << shot->At(shot->Width() / 2, shot->Height() / 2) << " at its centre";
+    return out.str();
+}
+template <class T>
+std::string Described(const T& seen) {
+    return ::testing::PrintToString(seen);
+}
+
+// Waits until `done(look())` holds, looking every `step`. After
+// `limitSeconds`, which only a fault reaches, the failure says in one line
+// what it waited for and what it saw last.
+template <class Look, class Done>
+::testing::AssertionResult WaitFor(const std::string& what, Look look, Done done, double limitSeconds,
+                                   std::chrono::milliseconds step = std::chrono::milliseconds(50)) {
+    const auto end = Clock::now() + std::chrono::duration<double>(limitSeconds);
+    for (auto seen = look();; seen = look()) {
+        if (done(seen)) return ::testing::AssertionSuccess();
+        if (Clock::now() > end) {
+            return ::testing::AssertionFailure()
+                   << "waited " << limitSeconds << " s for " << what << "; saw last: " << Described(seen);
+        }
         std::this_thread::sleep_for(step);
     }
 }
@@ -205,6 +240,10 @@ struct GameWindow {
         return LoadPpm(shotFile);
     }
     bool Key(const std::string& key) const { return Sh(display, "xdotool key " + key).has_value(); }
+    // For WaitFor: a fresh screenshot at each look.
+    auto Shots() const {
+        return [this] { return Shot(); };
+    }
 };
 
 // The game pixels behind a screenshot taken at scale s: every s x s block

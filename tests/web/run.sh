@@ -8,19 +8,23 @@ cd "$(dirname "$0")/../.."
 . scripts/prepare-web.sh
 . scripts/steps.sh
 . scripts/wait.sh
-prepare_web "$web_check_packages"
-
+steps_begin
+step "web build" prepare_web "$web_check_packages"
 # Debian's chromium, driven by puppeteer-core from npm (it downloads no browser).
 node_dir=build-web/node
-if ! cmp -s tests/web/package.json "$node_dir/package.json"; then
+puppeteer() {
+    cmp -s tests/web/package.json "$node_dir/package.json" && return
     mkdir -p "$node_dir"
     cp tests/web/package.json "$node_dir/"
     if ! (cd "$node_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --loglevel=error); then
         echo "tests/web/run.sh: npm could not install the page check's packages (tests/web/package.json)" >&2
         rm -f "$node_dir/package.json"
-        exit 1
+        return 1
     fi
-fi
+}
+# Beside the build where npm is there already, otherwise once the build has installed it.
+command -v npm > /dev/null || step_wait "web build" && step puppeteer puppeteer
+step_wait "web build" && step_wait puppeteer || { steps_end; exit 1; }
 
 # The release's zip (made twice, the second time from a copy with new file
 # times: the same bytes), unpacked under a sub-path of Python's own static
@@ -45,7 +49,6 @@ browser() {
     NODE_PATH="$node_dir/node_modules" node "$@" 2> >(grep -v -i 'dbus' >&2)
 }
 
-steps_begin
 step "equal runners" tests/web/equal-runners.sh build/zelpha-replay build-web/zelpha-replay
 step "hostile inputs" tests/web/hostile-inputs.sh build/zelpha-replay build-web/zelpha-replay
 step "local server" python3 tests/web/serve_web_test.py
