@@ -100,14 +100,15 @@ TEST_F(GameOnXvfb, TitleThenEscapeNoKeepsPlayingAndYesEndsAtOnce) {
 
     // The title picture, frozen so that a slow screenshot still catches the opening.
     const Picture opening = OpeningFrame();
-    EXPECT_TRUE(PollUntil(
+    EXPECT_TRUE(WaitFor(
+        "the title picture",
         [&] {
             game.Signal(SIGSTOP);
             const std::optional<Picture> shot = w.Shot();
             game.Signal(SIGCONT);
-            return shot && *shot == opening;
+            return shot;
         },
-        20))
+        [&](const std::optional<Picture>& shot) { return shot && *shot == opening; }, 20))
         << "the window never showed the title picture";
 
     ASSERT_TRUE(w.Key("Escape"));
@@ -235,15 +236,14 @@ TEST(Window, NoSoundDeviceIsOneLineOfOurOwn) {
 // take all it could get.
 TEST_F(GameOnXvfb, TicksKeepTheirPeriodAndTheLoopSleeps) {
     const Picture opening = OpeningFrame();
-    auto isIntro = [&] {
-        const std::optional<Picture> shot = window().Shot();
+    auto isIntro = [&](const std::optional<Picture>& shot) {
         if (!shot || *shot == opening) return false;
         for (Colour c : shot->Pixels()) {
             if (c != kBlack) return true;  // drawn, and not the title
         }
         return false;
     };
-    ASSERT_TRUE(PollUntil(isIntro, 30)) << "the intro never began";
+    ASSERT_TRUE(WaitFor("the intro", window().Shots(), isIntro, 30)) << "the intro never began";
     const double seconds = std::chrono::duration<double>(Clock::now() - started_).count();
     EXPECT_GE(seconds, 2.4);
 
@@ -306,8 +306,7 @@ TEST_F(GameOnXvfb, ScenesAreCentredAcrossTheWindowAtAnySize) {
     const Picture& waku = test::GamePictures().waku.picture;
     // Left of the message frame's picture window, below the scenes' sea band.
     const Rect edge{0, 10, 29, 140};
-    auto framed = [&](int width, int height, int x, int y) {
-        const std::optional<Picture> shot = w.Shot();
+    auto framed = [&](const std::optional<Picture>& shot, int width, int height, int x, int y) {
         if (!shot || shot->Width() != width || shot->Height() != height) return false;
         for (int r = edge.y; r < edge.y + edge.h; ++r) {
             for (int c = 0; c < edge.w; ++c) {
@@ -325,7 +324,9 @@ TEST_F(GameOnXvfb, ScenesAreCentredAcrossTheWindowAtAnySize) {
             ASSERT_TRUE(Sh(w.display, "xdotool windowsize " + w.id + " " + std::to_string(s.w) + " " +
                                           std::to_string(s.h)));
         }
-        EXPECT_TRUE(PollUntil([&] { return framed(s.w, s.h, s.x, s.y); }, 30))
+        EXPECT_TRUE(WaitFor(
+            "the frame centred", w.Shots(),
+            [&](const std::optional<Picture>& shot) { return framed(shot, s.w, s.h, s.x, s.y); }, 30))
             << "no frame at (" << s.x << ", " << s.y << ") in " << s.w << " x " << s.h;
     }
 }

@@ -50,7 +50,10 @@ browser() {
 }
 
 step "equal runners" tests/web/equal-runners.sh build/zelpha-replay build-web/zelpha-replay
-step "hostile inputs" tests/web/hostile-inputs.sh build/zelpha-replay build-web/zelpha-replay
+parts=$(( $(nproc) / 3 > 1 ? $(nproc) / 3 : 1 ))
+for ((part = 1; part <= parts; ++part)); do
+    step "hostile inputs $part/$parts" tests/web/hostile-inputs.sh build/zelpha-replay build-web/zelpha-replay "$part/$parts"
+done
 step "local server" python3 tests/web/serve_web_test.py
 for engine in chromium firefox; do
     step "page in $engine" browser tests/web/page-check.js "$url" build/zelpha-replay "$engine"
