@@ -50,9 +50,17 @@ step_wait() {
     i=$(steps_index "$1")
     [ -n "$i" ] || { echo "steps: no step '$1'" >&2; return 2; }
     wait "${steps_pids[$i]}" 2> /dev/null || true
-    local status _
-    read -r status _ < "$steps_dir/$i.end"
+    local status ms
+    steps_status "$i"
     return "$status"
+}
+
+# The status and time of step number $1, into status and ms; a step killed
+# before it could say is a failure.
+steps_status() {
+    status=1 ms=0
+    [ -s "$steps_dir/$1.end" ] && read -r status ms < "$steps_dir/$1.end"
+    return 0
 }
 
 # "1 min 12.3 s" or "4.5 s", from milliseconds.
@@ -69,7 +77,7 @@ steps_end() {
     local i status ms failed=0 lines=()
     for i in "${!steps_names[@]}"; do
         wait "${steps_pids[$i]}" 2> /dev/null || true
-        read -r status ms < "$steps_dir/$i.end"
+        steps_status "$i"
         if [ "$status" -ne 0 ]; then
             failed=1
             echo "==== step '${steps_names[$i]}' failed (status $status); its output:"
