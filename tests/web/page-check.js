@@ -14,6 +14,7 @@ const launch = require('./launch');
 const { pause, until, stateIs, pageHolds, cardReady, frames } = require('./wait');
 const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
+const http = require('http');
 const os = require('os');
 const path = require('path');
 const crypto = require('crypto');
@@ -32,6 +33,23 @@ const check = (ok, what) => {
 // Whether the page has drawn anything yet (the start card, at first).
 const drawn = () => window.Module && Module._zelpha_state &&
   document.getElementById('screen').getContext('2d').getImageData(0, 0, 650, 480).data.some((v, i) => i % 4 !== 3 && v > 0);
+
+// A server in front of the site's that sends the first half of one file and
+// then nothing, holding the connection open. Resolves to its address.
+function halfway(site, file) {
+  const server = http.createServer(async (req, res) => {
+    const real = await fetch(new URL(req.url, site));
+    const body = Buffer.from(await real.arrayBuffer());
+    res.writeHead(real.status, { 'Content-Type': real.headers.get('Content-Type') || 'application/octet-stream',
+                                 'Content-Length': body.length });
+    if (req.url.endsWith(file)) res.write(body.subarray(0, body.length >> 1));
+    else res.end(body);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+    url: new URL(new URL(site).pathname, `http://127.0.0.1:${server.address().port}`).href,
+    close: () => { server.closeAllConnections(); server.close(); },
+  })));
+}
 
 (async () => {
   const browser = await launch(firefox);
@@ -85,9 +103,11 @@ const drawn = () => window.Module && Module._zelpha_state &&
     // Firefox counts a file the worker revalidated (304, no body sent) at its
     // full size: there only the page's own bytes are weighed.
     const total = fetched + (firefox ? 0 : kept);
-    // The pause card's words added about 4 KB of glyphs to the text table.
-    check(total > 0 && total <= 405000,
-      `the first visit fetches ${(total / 1000).toFixed(1)} KB, at most 405 (the worker ${(kept / 1000).toFixed(1)}` +
+    // The pause card's words added about 4 KB of glyphs to the text table;
+    // index.html's loader (bounds and deadlines), read by the page and again
+    // by its worker, about 6 more.
+    check(total > 0 && total <= 410000,
+      `the first visit fetches ${(total / 1000).toFixed(1)} KB, at most 410 (the worker ${(kept / 1000).toFixed(1)}` +
       (firefox ? ' as Firefox counts its revalidations, not added)' : ' of them)'));
     // The page's synthesiser makes every sound of assets/, byte for byte.
     const made = await page.evaluate(async () => {
@@ -265,7 +285,10 @@ const drawn = () => window.Module && Module._zelpha_state &&
       await p.browserContext().close();
     }
 
-    // Faults: each shows one line in the page, never a blank black page.
+    // Faults: each shows one line in the page, never a blank black page,
+    // naming the file where one is at fault.
+    const half = await halfway(url, '/data/text.bin.gz');
+    const kHtml = '<!DOCTYPE html><html><head><title>404</title></head><body>Not here.</body></html>';
     const faults = [
       ['a missing data file', (p) => p.on('request', (r) =>
         r.url().endsWith('/data/text.bin.gz') ? r.respond({ status: 404, body: '' }) : r.continue())],
@@ -288,19 +311,86 @@ const drawn = () => window.Module && Module._zelpha_state &&
         p.on('request', (r) => r.continue());
         return p.evaluateOnNewDocument(() => { delete window.WebAssembly; });
       }],
+      // Stalled downloads: a server that never answers, or stops half way.
+      ['files.json never answered', (p) => p.on('request', (r) => r.url().endsWith('/files.json') || r.continue()),
+        'files.json'],
+      ['half of data/text.bin.gz, then nothing', (p) => {
+        p.on('request', (r) => r.continue());
+        return half.url;
+      }, 'text.bin'],
+      // The page's script and the program's, bounded and checked as the data are.
+      ['a page.js.gz inflating to 256 MB', (p) => {
+        const body = zlib.gzipSync(Buffer.alloc(256 << 20), { level: 1 });
+        p.on('request', (r) => r.url().endsWith('/page.js.gz') ? r.respond({ status: 200, body }) : r.continue());
+      }, 'page.js'],
+      ...['page.js.gz', 'zelpha.js.gz'].flatMap((file) => [
+        [`a host's HTML page for ${file}`, (p) => p.on('request', (r) =>
+          r.url().endsWith('/' + file) ? r.respond({ status: 200, contentType: 'text/html', body: kHtml }) : r.continue()),
+        file.slice(0, -3)],
+        [`an empty ${file}`, (p) => p.on('request', (r) =>
+          r.url().endsWith('/' + file) ? r.respond({ status: 200, body: '' }) : r.continue()), file.slice(0, -3)]]),
+      // The line stays at most 200 characters, however long what it says.
+      ['a zelpha.js that throws a long error', (p) => p.on('request', (r) => r.url().endsWith('/zelpha.js.gz') ?
+        r.respond({ status: 200, body: `throw new Error('${'長'.repeat(400)}');` }) : r.continue()), 'zelpha.js'],
     ];
-    for (const [what, arrange] of faults) {
+    for (const [what, arrange, names] of faults) {
       // A context of its own: no service worker answers from its cache.
       const p = await (await browser.createBrowserContext()).newPage();
       await p.setRequestInterception(true);
-      await arrange(p);
-      await p.goto(url);
+      const at = await arrange(p);
+      await p.goto(typeof at === 'string' ? at : url);
+      // A stall is given up after 10 s without a byte.
       const shown = await until(`one line in the page for ${what}`, () => p.evaluate(() => {
         const line = document.getElementById('line');
         return line.hidden ? '' : line.textContent;
       })) || '';
-      check(shown.startsWith('ゲームを始められません') && shown.length < 300, `${what} shows one line: ${shown}`);
+      check(shown.startsWith('ゲームを始められません') && [...shown].length <= 200 && (!names || shown.includes(names)),
+        `${what} shows one line${names ? ' naming ' + names : ''}: ${shown}`);
       await p.browserContext().close();
+    }
+    half.close();
+
+    // A key that ended a pause, released while the quit question is open:
+    // its next release reaches the game like every other (the journal
+    // pairs each press of Space after the question with its release). A
+    // browser of its own, as for the offline start below.
+    {
+      const solo = await launch(firefox);
+      try {
+        const p = await solo.newPage();
+        await p.goto(url);
+        const flag = (name) => pageHolds(p, `ZelphaPage.${name}`, (n) => ZelphaPage[n], name);
+        let ready = await cardReady(p);
+        await p.keyboard.press('Enter');
+        ready = ready && await stateIs(p, 's.timer === 4', 'the opening');
+        await p.keyboard.press('p');
+        ready = ready && await flag('paused');
+        await p.keyboard.down(' ');
+        await p.keyboard.press('Escape');
+        ready = ready && await flag('asking');
+        await p.keyboard.up(' ');
+        await frames(p);  // the release taken while the question is open
+        await p.keyboard.press('n');
+        ready = ready && await pageHolds(p, 'the question to close', () => !ZelphaPage.asking);
+        const spaces = async () => {
+          const lines = (await p.evaluate(() => Module.UTF8ToString(Module._zelpha_journal()))).split('\n');
+          return [lines.filter((l) => l === 'down 32').length, lines.filter((l) => l === 'up 32').length];
+        };
+        const [downs0, ups0] = await spaces();
+        for (let i = 0; i < 5; ++i) {
+          await p.keyboard.down(' ');
+          await pause(60);  // a tap as long as a player's
+          await p.keyboard.up(' ');
+          await pause(60);
+        }
+        const [downs1, ups1] = await until('five presses and releases of Space in the journal', spaces,
+          ([d, u]) => d - downs0 >= 5 && u - ups0 >= 5, 20) || await spaces();
+        const downs = downs1 - downs0, ups = ups1 - ups0;
+        check(ready && downs === 5 && ups === 5, 'a key that ended a pause, released in the question, leaves the next ' +
+          `releases to the game (${downs} presses and ${ups} releases of Space after it)`);
+      } finally {
+        await solo.close();
+      }
     }
 
     // Offline: after one visit, with the network cut, a reload still starts

@@ -2,8 +2,9 @@
 // (or Firefox): inside a frame of a page on another site, the way a game
 // portal embeds it, it starts, takes keys after a click and plays a dive,
 // with no fullscreen button where the frame may not have it and with the
-// service worker refused; opened as a file it says how to serve it; and an
-// old service worker steps aside once another site runs at its address.
+// service worker refused; opened as a file it says how to serve it; an
+// old service worker steps aside once its address answers with anything but
+// the game; and an endless file is read whole by neither page nor worker.
 //   node site-check.js SITE_FOLDER GAME_URL [chromium|firefox]
 // GAME_URL serves SITE_FOLDER. Needs puppeteer-core (NODE_PATH), Debian's
 // chromium (or firefox-esr) and python3.
@@ -12,6 +13,7 @@ const launch = require('./launch');
 const { pause, until, gameState, stateIs, pageHolds } = require('./wait');
 const { spawn } = require('child_process');
 const fs = require('fs');
+const http = require('http');
 const os = require('os');
 const path = require('path');
 const readline = require('readline');
@@ -42,6 +44,16 @@ function serve(args, cwd) {
   });
 }
 const stop = (proc) => new Promise((r) => { proc.once('exit', r); proc.kill(); });
+// A server of our own, answering each request by respond; resolves to it
+// once it listens on the port (0: any).
+function answer(port, respond) {
+  const server = http.createServer(respond);
+  server.stop = () => new Promise((r) => {
+    server.closeAllConnections();
+    server.close(r);
+  });
+  return new Promise((r) => server.listen(port, '127.0.0.1', () => r(server)));
+}
 
 (async () => {
   const browser = await launch(firefox);
@@ -104,27 +116,78 @@ const stop = (proc) => new Promise((r) => { proc.once('exit', r); proc.kill(); }
       await page.close();
     }
 
-    // The game served, visited until its worker runs; then another site on
-    // the same port: the next visit shows that site, not the old game.
-    {
-      const game = await serve([serveWeb, site, '0']);
-      const url = `http://127.0.0.1:${game.port}/`;
+    // The game served, visited until its worker runs; then its address
+    // answers with anything but the game: another site (sw.js 404), a
+    // forbidden folder, a redirect to a login page, a server error. The next
+    // visit shows what is there now, not the old game.
+    const kOther = '<!DOCTYPE html><title>another site</title>';
+    fs.writeFileSync(path.join(work, 'index.html'), kOther);
+    const answers = [
+      ['another site', (port) => serve(['-m', 'http.server', '--bind', '127.0.0.1', String(port)], work)
+        .then(({ proc }) => ({ stop: () => stop(proc) }))],
+      ['403 for everything', (port) => answer(port, (req, res) => res.writeHead(403).end(kOther))],
+      ['a redirect to a login page', (port) => answer(port, (req, res) => (req.url === '/login' ?
+        res.writeHead(200, { 'Content-Type': 'text/html' }).end(kOther) : res.writeHead(302, { Location: '/login' }).end()))],
+      ['500 for everything', (port) => answer(port, (req, res) => res.writeHead(500).end(kOther))],
+    ];
+    let port = 0;
+    for (const [what, other] of answers) {
+      const game = await serve([serveWeb, site, String(port)]);
+      port = game.port;
+      const url = `http://127.0.0.1:${port}/`;
       const page = await (await browser.createBrowserContext()).newPage();
       await page.goto(url);
       await page.evaluate(() => navigator.serviceWorker.ready);
       await stop(game.proc);
-      fs.writeFileSync(path.join(work, 'index.html'), '<!DOCTYPE html><title>another site</title>');
-      const other = await serve(['-m', 'http.server', '--bind', '127.0.0.1', String(game.port)], work);
+      const now = await other(port);
       await page.goto(url);
       const shown = await until('the other site at the old address', () => page.evaluate(() => document.title),
         (title) => title === 'another site');
       const left = await page.evaluate(async () => [(await navigator.serviceWorker.getRegistrations()).length,
         (await caches.keys()).filter((k) => k.startsWith('zelpha')).length]).catch((e) => [e.message]);
       check(shown && left.join() === '0,0',
-        `an old worker steps aside for another site at its address (${shown ? 'shown' : 'not shown'}; ` +
+        `an old worker steps aside when its address answers with ${what} (${shown ? 'shown' : 'not shown'}; ` +
         `workers and caches left: ${left.join(', ')})`);
       await page.browserContext().close();
-      await stop(other.proc);
+      await now.stop();
+    }
+
+    // A file that never ends: neither the page nor its worker (as it
+    // installs) reads it past a bound; each lets go of it.
+    {
+      const endless = '/data/text.bin.gz', sent = [];
+      const chunk = Buffer.alloc(64 << 10, 0x55);
+      const server = await answer(0, (req, res) => {
+        const file = path.join(site, decodeURIComponent(new URL(req.url, 'http://x').pathname));
+        if (req.url !== endless) {
+          fs.readFile(file.endsWith(path.sep) ? file + 'index.html' : file, (e, body) => (e ? res.writeHead(404).end()
+            : res.writeHead(200, { 'Content-Type': file.endsWith('.js') ? 'text/javascript' : 'text/html' }).end(body)));
+          return;
+        }
+        const count = { bytes: 0, open: true };
+        sent.push(count);
+        res.on('close', () => { count.open = false; });
+        res.writeHead(200);
+        const more = () => {
+          while (count.open && count.bytes < 1 << 30) {
+            count.bytes += chunk.length;
+            if (!res.write(chunk)) return res.once('drain', more);
+          }
+        };
+        more();
+      });
+      const page = await (await browser.createBrowserContext()).newPage();
+      await page.goto(`http://127.0.0.1:${server.address().port}/`);
+      // The page's request, then the installing worker's.
+      const released = await until(`the page and its worker to let go of an endless ${endless}`,
+        () => ({ requests: sent.length, open: sent.filter((c) => c.open).length }),
+        (seen) => seen.requests >= 2 && seen.open === 0) !== false;
+      const most = Math.max(...sent.map((c) => c.bytes));
+      check(released && most < 64 << 20, `an endless ${endless} is let go of by the page and its installing worker ` +
+        `(${sent.filter((c) => c.open).length} of ${sent.length} requests still open; MB sent: ` +
+        `${sent.map((c) => (c.bytes / 1e6).toFixed(1)).join(', ')})`);
+      await page.browserContext().close();
+      await server.stop();
     }
   } finally {
     await browser.close();
