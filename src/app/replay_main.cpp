@@ -8,8 +8,10 @@
 
 int main(int argc, char** argv) {
     HoldStandardStreams();
-    // An output nobody reads is a failed write, reported like any other.
+    // An output nobody reads, or a file past the size limit (ulimit -f), is
+    // a failed write, reported like any other.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc > 2) {
         std::cerr << "usage: zelpha-replay [FILE]\n";
         return 2;

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -31,14 +33,14 @@ bool ParseInt(const std::string& text, std::int64_t& value) {
 }
 
 // A finite real: nan and inf are no value of the game's, and no JSON either.
+// The nearest double, one below the normal range (4.9e-324) or rounded to 0
+// as well: glibc and musl each flag a different few of those as out of
+// range, and the runners must read the same numbers.
 bool ParseReal(const std::string& text, double& value) {
-    try {
-        std::size_t used = 0;
-        value = std::stod(text, &used);
-        return used == text.size() && std::isfinite(value);
-    } catch (...) {
-        return false;
-    }
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(value);
 }
 
 bool ParseKey(const std::string& text, int& code) {

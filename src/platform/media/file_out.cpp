@@ -54,12 +54,17 @@ FileOut::FileOut(const std::filesystem::path& file) : file_(file) {
         fd_ = -1;
         throw Failure(file, "not a regular file");
     }
+    regular_ = S_ISREG(st.st_mode);
     // Files and devices are written as usual from here on.
     fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
+// Not closed, it was never written whole: a file of part of a picture is
+// none, so it goes (a device stays).
 FileOut::~FileOut() {
-    if (fd_ >= 0) close(fd_);
+    if (fd_ < 0) return;
+    close(fd_);
+    if (regular_) unlink(file_.c_str());
 }
 
 void FileOut::Write(const void* data, std::size_t size) {
@@ -75,5 +80,8 @@ void FileOut::Write(const void* data, std::size_t size) {
 void FileOut::Close() {
     const int fd = fd_;
     fd_ = -1;
-    if (close(fd) != 0) throw Failure(file_, Words(errno));
+    if (close(fd) == 0) return;
+    const int error = errno;
+    if (regular_) unlink(file_.c_str());
+    throw Failure(file_, Words(error));
 }
