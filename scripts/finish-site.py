@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Finishes the site folder after a build, so that any static server, one
 that compresses nothing too, sends a small download:
+- page.js, joined from its parts (web/page/page/, beside the template);
 - NAME.gz of the page's script and the program (page.js, zelpha.js,
   zelpha.wasm) and of every data file
   the page fetches (those data/files.txt lists, and itself), which the
@@ -21,6 +22,18 @@ import shutil
 import subprocess
 import sys
 import zipfile
+
+
+# The page's script, written by job in web/page/page/ and joined in this
+# order into one function, whose names the parts share.
+PAGE_PARTS = ["core", "layout", "buttons", "sound", "input", "loading", "seam"]
+
+
+def write_page(folder, parts):
+    text = "'use strict';\n\nvar ZelphaPage = (function () {\n"
+    for name in PAGE_PARTS:
+        text += read(parts, name + ".js").decode("utf-8") + "\n"
+    write_if_changed(os.path.join(folder, "page.js"), text + "})();\n")
 
 
 def data_names(folder):
@@ -125,6 +138,7 @@ def main():
         write_zip(sys.argv[2], sys.argv[3])
         return
     folder, template = sys.argv[1], sys.argv[2]
+    write_page(folder, os.path.join(os.path.dirname(template), "page"))
     compress(folder)
     write_sums(folder)
     write_worker(folder, template)

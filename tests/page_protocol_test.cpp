@@ -1,6 +1,6 @@
 // The page's script and the WebAssembly host speak one protocol, written
-// once on each side: page.js's block `kProtocol` must say exactly what
-// page_protocol.h says.
+// once on each side: page.js's block `kProtocol` (web/page/page/core.js)
+// must say exactly what page_protocol.h says.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -99,7 +99,7 @@ TEST(PageProtocol, ThePageScriptSaysWhatTheHeaderSays) {
         {"exports", Group(page::kExports)},
         {"eventBuffer", {{"a", page::kBufferA}, {"b", page::kBufferB}, {"ints", page::kBufferInts}}},
     };
-    const Groups read = ReadProtocolBlock(ReadFile(ZELPHA_SOURCE_DIR "/web/page/page.js"));
+    const Groups read = ReadProtocolBlock(ReadFile(ZELPHA_SOURCE_DIR "/web/page/page/core.js"));
     EXPECT_EQ(read, expected);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// What the page (web/page/page.js) and the WebAssembly host say to each
-// other: the events and key codes, and every call across the seam. page.js
-// writes the same names and numbers once, in its block `kProtocol`;
+// What the page (page.js, joined from web/page/page/) and the WebAssembly
+// host say to each other: the events and key codes, and every call across
+// the seam. page.js writes the same names and numbers once, in its block
+// `kProtocol` (web/page/page/core.js);
 // tests/page_protocol_test.cpp holds the two together and the sources to
 // them (every EM_JS's use of ZelphaPage, every export).
 namespace page {

@@ -8,8 +8,8 @@
 #include "shell/game.h"
 
 // The host in a web page: the canvas, Web Audio and the page's keys and
-// clicks (web/page/page.js). The browser's handlers only queue events; at
-// each of the browser's frames the one loop (platform/loop/game_loop.h)
+// clicks (page.js, joined from web/page/page/). The browser's handlers only
+// queue events; at each of the browser's frames the one loop (platform/loop/game_loop.h)
 // takes them, runs the ticks due and shows the last frame. It pauses as the
 // desktop does, on the page's asking. Nothing here ever waits.
 class WebHost : public Host {
