@@ -1,6 +1,6 @@
 // What the page shows the program (ZelphaPage): last, when every part is in.
 
-return { problem, ended, takeEvent, asking: false, runFrames, putPixels, play, setPaused, buzz,
+return { problem, ended, takeEvent, asking: false, runFrames, putPixels, play, setPaused, buzz, setHelps,
          // For the page's tests: whether the start card takes keys yet
          // (its sounds made); and the sound playing now: its length, 0 for none.
          get ready() { return soundsReady; },
