@@ -128,9 +128,11 @@ void WebHost::ShowStartCard(TextCache& text) {
     centred("ZELPHAゲーム", 150, kWhite);
     if (PlaysByTouch()) {
         centred("左の「泳ぐ」で泳ぎ、右の「浮上」で浮上。", 230, kWhite);
+        centred("右上の「連射」と「ゆっくり」で手助け。", 260, kWhite);
         centred("タップしてください。", 300, kRed);
     } else {
         centred("スペースキーで泳ぎ、リターンキーで浮上。", 230, kWhite);
+        centred("Tキーで連射、Sキーでゆっくり。", 260, kWhite);
         centred("キーを押すか、クリックしてください。", 300, kRed);
     }
     Show(card, Rect{0, 0, kClientWidth, kClientHeight});
