@@ -6,7 +6,8 @@
 //   - he sees the game 200 ms late: he decides on the state of that long ago;
 //   - he chooses as MashingPlayer's look-ahead would, on what he saw moved
 //     on by the keys he knows he held since (his own course, the world
-//     scrolled by as much; nothing else).
+//     scrolled by as much; nothing else), sketching only courses he can
+//     play: the key he takes kept until his next decision.
 //
 // Without a help he taps the key he chose at each decision (pressed, let go
 // 60 ms later): 8 taps a second. With 連射 he holds Space all the dive and
@@ -65,7 +66,13 @@ Result PlayOne(const Pictures& pictures, TextRasterizer& text, const Help& help,
     const double tickMs = kTickMs * (help.slow ? helps::kSlowFactor : 1);
     const int late = static_cast<int>(std::lround(kLateMs / tickMs));
     if (help.turbo) Do(replay, "turbo on\ndown space\n");
-    MashingPlayer eyes(help.turbo ? 1 : std::max(2, static_cast<int>(std::lround(kDecisionMs / tickMs))));
+    // He sketches courses as he can play them: a push as often as he gets
+    // one, and the key he takes now kept until his next decision.
+    const int between = static_cast<int>(std::ceil(kDecisionMs / tickMs));  // ticks from one decision to the next
+    MashingPlayer::Sketch sketch;
+    sketch.pushEvery = help.turbo ? 1 : between;
+    sketch.holdAtLeast = std::max(1, between / sketch.pushEvery);
+    MashingPlayer eyes(sketch);
     std::deque<GameState> seen;  // the states of the last `late` ticks, oldest first
     std::deque<bool> held;       // whether he rose at each of those ticks
     bool rising = false;         // with 連射: Return held

@@ -1,6 +1,7 @@
 #pragma once
 // A scripted player for whole games through the runner: the tests, the
 // benchmarks and make-web-data play with him.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,9 +16,14 @@
 // the air runs low he prefers Return, up to the surface.
 class MashingPlayer {
 public:
-    // How often a push comes in the courses he sketches: every other tick
-    // as he mashes himself, every tick under 連射.
-    explicit MashingPlayer(int pushEvery = 2) : pushEvery_(pushEvery) {}
+    // How he sketches courses. The defaults are his own way of playing.
+    struct Sketch {
+        int pushEvery = 2;    // ticks between pushes: every other as he mashes, 1 under 連射
+        int holdAtLeast = 1;  // pushes of the first key before he could change it
+        int horizon = 20;     // ticks looked ahead
+    };
+    MashingPlayer() = default;
+    explicit MashingPlayer(Sketch sketch) : sketch_(sketch) {}
 
     std::string Act(const GameState& s) {
         down_ = !down_;
@@ -34,11 +40,11 @@ public:
         int best = -1;
         bool bestKey = preferred;
         for (bool key : {preferred, !preferred}) {
-            for (int first = 1; first <= kHorizon / 2; ++first) {
+            for (int first = sketch_.holdAtLeast; first <= std::max(sketch_.holdAtLeast, sketch_.horizon / 2); ++first) {
                 for (bool then : {preferred, !preferred}) {
                     const int lasts = Lasts(s, key, first, then);
                     if (lasts > best) best = lasts, bestKey = key;
-                    if (best == kHorizon) return bestKey;
+                    if (best == sketch_.horizon) return bestKey;
                 }
             }
         }
@@ -52,7 +58,7 @@ public:
         Course c{s.DiverY, s.DiverSpeedX, s.DiverSpeedY};
         double scrolled = 0;
         for (std::size_t t = 0; t < rises.size(); ++t) {
-            if (t % pushEvery_ == 0) Push(c, rises[t]);
+            if (t % sketch_.pushEvery == 0) Push(c, rises[t]);
             Move(c);
             scrolled += c.vx;
         }
@@ -62,7 +68,6 @@ public:
     }
 
 private:
-    static constexpr int kHorizon = 20;  // ticks looked ahead
 
     struct Course {
         double y, vx, vy;
@@ -113,16 +118,16 @@ private:
     int Lasts(const GameState& s, bool firstKey, int first, bool thenKey) const {
         Course c{s.DiverY, s.DiverSpeedX, s.DiverSpeedY};
         double scrolled = 0;
-        for (int t = 0; t < kHorizon; ++t) {
-            if (t % pushEvery_ == 0) Push(c, t / pushEvery_ < first ? firstKey : thenKey);
+        for (int t = 0; t < sketch_.horizon; ++t) {
+            if (t % sketch_.pushEvery == 0) Push(c, t / sketch_.pushEvery < first ? firstKey : thenKey);
             Move(c);
             scrolled += c.vx;
             if (Meets(s, c.y, scrolled, t)) return t;
         }
-        return kHorizon;
+        return sketch_.horizon;
     }
 
-    int pushEvery_;
+    Sketch sketch_;
     bool down_ = false;
     bool surfacing_ = false;
 };
