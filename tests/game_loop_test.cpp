@@ -10,6 +10,7 @@
 
 #include "flow/flow.h"
 #include "platform/loop/game_loop.h"
+#include "platform/loop/help_marks.h"
 #include "shell/opening.h"
 #include "support.h"
 
@@ -389,6 +390,23 @@ TEST(GameLoop, TheQuestionIsDeafToAStrayReturn) {
         EXPECT_EQ(rig.answers, c.answers) << c.what;
         EXPECT_EQ(rig.game().hold() == Hold::Question, c.answers.empty()) << c.what;
     }
+}
+
+// The marks lie in the rows under the play picture and the message frame
+// (650 x 450 at the top of the smallest window), covering none of the game's.
+TEST(HelpMarks, CoverNothingOfThePlayPicture) {
+    test::Run run;
+    TextCache& text = run.game().text;
+    for (auto [turbo, slow] : {std::pair{true, false}, {false, true}, {true, true}}) {
+        const help_marks::Marks m = help_marks::Draw(turbo, slow, 650, 480, text);
+        EXPECT_EQ(m.picture.Width(), m.area.w);
+        EXPECT_EQ(m.picture.Height(), m.area.h);
+        EXPECT_GE(m.area.y, 450) << turbo << slow;
+        EXPECT_LE(m.area.y + m.area.h, 480) << turbo << slow;
+        EXPECT_GE(m.area.x, 0) << turbo << slow;
+        EXPECT_LE(m.area.x + m.area.w, 650) << turbo << slow;
+    }
+    EXPECT_TRUE(help_marks::Draw(false, false, 650, 480, text).area.Empty());
 }
 
 }  // namespace

@@ -10,12 +10,14 @@ const char* const kSlow = "ゆっくり";
 namespace {
 
 constexpr int kPixels = 24;  // 18 points, as the pause card at its smallest
-constexpr int kPad = 4, kGap = 12, kInset = 4;
+// Small enough for the 30 rows under the play picture at the window's
+// smallest, where it covers nothing of the game's.
+constexpr int kPad = 2, kGap = 12, kInset = 4;
 constexpr Colour kBox = Rgb(16, 24, 48), kEdge = Rgb(200, 200, 200);
 
 }  // namespace
 
-Marks Draw(bool turbo, bool slow, int clientWidth, TextCache& text) {
+Marks Draw(bool turbo, bool slow, int clientWidth, int clientHeight, TextCache& text) {
     std::vector<const TextBitmap*> lines;
     if (turbo) lines.push_back(&text.Get(Face::Mincho, kPixels, kTurbo));
     if (slow) lines.push_back(&text.Get(Face::Mincho, kPixels, kSlow));
@@ -23,7 +25,7 @@ Marks Draw(bool turbo, bool slow, int clientWidth, TextCache& text) {
     int width = 2 * kPad + kGap * (static_cast<int>(lines.size()) - 1);
     for (const TextBitmap* b : lines) width += b->width;
     const int height = text.LineSkip(Face::Mincho, kPixels) + 2 * kPad;
-    Marks m{Picture(width, height, kEdge), Rect{clientWidth - width - kInset, kInset, width, height}};
+    Marks m{Picture(width, height, kEdge), Rect{clientWidth - width - kInset, clientHeight - height - 1, width, height}};
     m.picture.FillRect(Rect{1, 1, width - 2, height - 2}, kBox);
     int x = kPad;
     for (const TextBitmap* b : lines) {

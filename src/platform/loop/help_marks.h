@@ -2,9 +2,8 @@
 #include "shell/picture.h"
 #include "shell/text.h"
 
-// What shows that a help is on: 連射, ゆっくり, in a small box over the
-// window's top right corner, clear of the status bars and the message
-// frame. The host draws it over the game's picture as it draws the pause
+// What shows that a help is on: 連射, ゆっくり, in a small box in the
+// window's bottom right corner, under the message frame. The host draws it over the game's picture as it draws the pause
 // card; the game's own frame stays as it was.
 namespace help_marks {
 
@@ -16,7 +15,7 @@ struct Marks {
     Rect area;        // where it goes in the window; empty with both helps off
 };
 
-// The box for a window `clientWidth` game pixels wide.
-Marks Draw(bool turbo, bool slow, int clientWidth, TextCache& text);
+// The box for a window of this client size in game pixels.
+Marks Draw(bool turbo, bool slow, int clientWidth, int clientHeight, TextCache& text);
 
 }  // namespace help_marks

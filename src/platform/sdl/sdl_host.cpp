@@ -193,7 +193,7 @@ void SdlHost::ShowGame() {
         return;
     }
     const Picture& shown = game_->Shown();
-    const help_marks::Marks marks = help_marks::Draw(turbo_, slow_, shown.Width(), game_->text);
+    const help_marks::Marks marks = help_marks::Draw(turbo_, slow_, shown.Width(), shown.Height(), game_->text);
     const Rect area = Intersect(marks.area, Rect{0, 0, shown.Width(), shown.Height()});
     changed = Union(Union(changed, marked_), area);
     marked_ = area;

@@ -78,12 +78,12 @@ void WebHost::Show(const Picture& picture, Rect part) {
     PutPixels(rgba_.data(), kClientWidth, kClientHeight, part.x, part.y, part.w, part.h);
 }
 
-// With a help on, its marks go over the window picture's top right corner,
+// With a help on, its marks go over the window picture's bottom right corner,
 // and where they were is shown again when they go.
 void WebHost::ShowGame() {
     Game& g = *game_;
     Rect damage = g.TakeDamage();
-    const help_marks::Marks marks = help_marks::Draw(turbo_, slow_, kClientWidth, g.text);
+    const help_marks::Marks marks = help_marks::Draw(turbo_, slow_, kClientWidth, kClientHeight, g.text);
     damage = Union(Union(damage, marked_), marks.area);
     marked_ = marks.area;
     const WindowView view = g.View();
