@@ -71,7 +71,9 @@ def compress(folder):
     for name in packed:
         path = os.path.join(folder, name)
         packed = path + ".gz"
-        if os.path.exists(packed) and os.path.getmtime(packed) >= os.path.getmtime(path):
+        # The build copies every file anew each time: the contents tell,
+        # not the times: zopfli runs once per change.
+        if os.path.exists(packed) and gzip.decompress(read(folder, name + ".gz")) == read(folder, name):
             continue
         if zopfli:
             subprocess.run([zopfli, "--gzip", path], check=True)

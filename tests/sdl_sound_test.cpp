@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_sound.h"
+#include "window_support.h"
 
 namespace fs = std::filesystem;
 
@@ -231,7 +232,11 @@ TEST_F(SoundTest, CutsAndTheEndFadeOnTheDevice) {
             SDL_Delay(20);
             sound.Play(tick % 5 == 4 ? "\\Z_OVER.wav" : "\\Z_ite.wav", PlayMode::Once);
         }
-        SDL_Delay(50);
+        // Half a second out before the end, however late a loaded machine
+        // lets the device's thread write it (and its file buffer, 8 KB).
+        ASSERT_TRUE(wintest::WaitFor(
+            "half a second of output", [&] { return fs::exists(output) ? fs::file_size(output) : 0; },
+            [](std::uintmax_t bytes) { return bytes > 2u * 44100 + 8192; }, 30));
     }
     const std::vector<double> out = ReadOutput(output);  // 16-bit stereo at 44,100 Hz: the disk driver takes what is asked
     ASSERT_GT(out.size(), 2u * 44100 / 2);

@@ -10,6 +10,7 @@
 // chromium (or firefox-esr) and python3.
 'use strict';
 const launch = require('./launch');
+const { pause, until, gameState, stateIs, pageHolds } = require('./wait');
 const { spawn } = require('child_process');
 const fs = require('fs');
 const http = require('http');
@@ -42,7 +43,6 @@ function serve(args, cwd) {
     proc.on('exit', (code) => reject(new Error(`${args.join(' ')} ended (${code})`)));
   });
 }
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const stop = (proc) => new Promise((r) => { proc.once('exit', r); proc.kill(); });
 // A server of our own, answering each request by respond; resolves to it
 // once it listens on the port (0: any).
@@ -73,13 +73,8 @@ function answer(port, respond) {
       });
       await page.goto(`http://localhost:${portal.port}/portal.html`);
       const frame = await (await page.waitForSelector('iframe')).contentFrame();
-      const until = (test) => frame.waitForFunction((t) => {
-        if (!window.Module || !Module._zelpha_state) return false;
-        const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
-        return s !== null && new Function('s', 'return ' + t)(s);
-      }, { timeout: 20000, polling: 50 }, test).then(() => true, () => false);
-      const started = await frame.waitForFunction(() => window.Module && Module._zelpha_state,
-        { timeout: 20000, polling: 50 }).then(() => true, () => false);
+      const started = await pageHolds(frame, 'the game in the frame', () => window.Module && Module._zelpha_state) &&
+        await pageHolds(frame, 'the start card in the frame to take keys', () => ZelphaPage.ready);
       const [fullHidden, refused] = await frame.evaluate(() => [document.getElementById('full').hidden,
         String(navigator.serviceWorker && navigator.serviceWorker.register).includes('refused')]);
       check(started && fullHidden && refused, 'in another site\'s frame the game starts with its service worker refused, ' +
@@ -87,18 +82,17 @@ function answer(port, respond) {
       // A click in the frame starts the game; from then on the keys are its.
       const box = await (await page.$('iframe')).boundingBox();
       await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-      let dove = await until('s.timer === 4 && s.ticks > 5');
-      // Space until the opening and the intro are skipped (each takes its keys a moment after it starts).
-      const timer = async () => JSON.parse(await frame.evaluate(() => Module.UTF8ToString(Module._zelpha_state()))).timer;
+      let dove = await stateIs(frame, 's.timer === 4 && s.ticks > 5', 'the opening after a click in the frame');
+      // Space skips the opening, then the intro.
       const stages = [];
-      for (let i = 0; i < 40 && dove && (await timer()) !== 1; ++i) {
+      for (const next of [2, 1]) {
+        if (!dove) break;
         await page.keyboard.press(' ');
-        await pause(150);
-        const now = await timer();
-        if (stages[stages.length - 1] !== now) stages.push(now);
+        dove = await stateIs(frame, `s.timer === ${next}`, `Space in the frame: timer ${next}`);
+        stages.push(dove ? next : 'none');
       }
-      dove = dove && (await timer()) === 1;
-      const before = await until('true') && JSON.parse(await frame.evaluate(() => Module.UTF8ToString(Module._zelpha_state())));
+      const before = await gameState(frame)();
+      // A player's rhythm: the latch counts a press only after a release.
       for (let i = 0; i < 25; ++i) {
         await page.keyboard.down(' ');
         await pause(30);
@@ -116,8 +110,8 @@ function answer(port, respond) {
     {
       const page = await browser.newPage();
       await page.goto('file://' + path.resolve(site, 'index.html'));
-      const said = await page.waitForFunction(() => !document.getElementById('line').hidden &&
-        document.getElementById('line').textContent, { timeout: 20000, polling: 50 }).then((h) => h.jsonValue(), () => '');
+      const said = await until('one line in the page opened as a file', () => page.evaluate(() =>
+        (document.getElementById('line').hidden ? '' : document.getElementById('line').textContent))) || '';
       check(said.includes('python3 -m http.server'), `opened as a file it says: ${said}`);
       await page.close();
     }
@@ -147,8 +141,8 @@ function answer(port, respond) {
       await stop(game.proc);
       const now = await other(port);
       await page.goto(url);
-      const shown = await page.waitForFunction(() => document.title === 'another site',
-        { timeout: 20000, polling: 100 }).then(() => true, () => false);
+      const shown = await until('the other site at the old address', () => page.evaluate(() => document.title),
+        (title) => title === 'another site');
       const left = await page.evaluate(async () => [(await navigator.serviceWorker.getRegistrations()).length,
         (await caches.keys()).filter((k) => k.startsWith('zelpha')).length]).catch((e) => [e.message]);
       check(shown && left.join() === '0,0',
@@ -185,11 +179,9 @@ function answer(port, respond) {
       const page = await (await browser.createBrowserContext()).newPage();
       await page.goto(`http://127.0.0.1:${server.address().port}/`);
       // The page's request, then the installing worker's.
-      let released = false;
-      for (let i = 0; i < 300 && !released; ++i) {
-        await pause(100);
-        released = sent.length >= 2 && !sent.some((c) => c.open);
-      }
+      const released = await until(`the page and its worker to let go of an endless ${endless}`,
+        () => ({ requests: sent.length, open: sent.filter((c) => c.open).length }),
+        (seen) => seen.requests >= 2 && seen.open === 0) !== false;
       const most = Math.max(...sent.map((c) => c.bytes));
       check(released && most < 64 << 20, `an endless ${endless} is let go of by the page and its installing worker ` +
         `(${sent.filter((c) => c.open).length} of ${sent.length} requests still open; MB sent: ` +

@@ -558,7 +558,9 @@ var ZelphaPage = (function () {
   }
 
   return { problem, ended, takeEvent, asking: false, nextFrame, putPixels, play, soundEnded, setPaused, buzz,
-           // The sound playing now, for the page's tests.
+           // For the page's tests: whether the start card takes keys yet
+           // (its sounds made), and the sound playing now.
+           get ready() { return soundsReady; },
            get sounding() { return playing && playing.buffer ? playing.buffer.duration : 0; },
            // For the rest of the page: pause() as when the player looks away
            // (only a press resumes), resume() to go on, and where things stand.
