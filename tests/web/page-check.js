@@ -336,11 +336,6 @@ function halfway(site, file) {
     for (const [what, arrange, names] of faults) {
       // A context of its own: no service worker answers from its cache.
       const p = await (await browser.createBrowserContext()).newPage();
-      // Nor a worker installing as the context closes: headless Chromium
-      // lost its session then now and then ("Session with given id not found").
-      await p.evaluateOnNewDocument(() => {
-        if (navigator.serviceWorker) navigator.serviceWorker.register = () => Promise.reject(new Error('not here'));
-      });
       await p.setRequestInterception(true);
       const at = await arrange(p);
       await p.goto(typeof at === 'string' ? at : url);

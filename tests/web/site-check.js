@@ -176,24 +176,18 @@ function answer(port, respond) {
         };
         more();
       });
-      // A browser of its own: after the old workers above, headless Chromium
-      // lost its session at the next new context ("Session with given id not found").
-      const solo = await launch(firefox);
-      try {
-        const page = await solo.newPage();
-        await page.goto(`http://127.0.0.1:${server.address().port}/`);
-        // The page's request, then the installing worker's.
-        const released = await until(`the page and its worker to let go of an endless ${endless}`,
-          () => ({ requests: sent.length, open: sent.filter((c) => c.open).length }),
-          (seen) => seen.requests >= 2 && seen.open === 0) !== false;
-        const most = Math.max(...sent.map((c) => c.bytes));
-        check(released && most < 64 << 20, `an endless ${endless} is let go of by the page and its installing worker ` +
-          `(${sent.filter((c) => c.open).length} of ${sent.length} requests still open; MB sent: ` +
-          `${sent.map((c) => (c.bytes / 1e6).toFixed(1)).join(', ')})`);
-      } finally {
-        await solo.close();
-        await server.stop();
-      }
+      const page = await (await browser.createBrowserContext()).newPage();
+      await page.goto(`http://127.0.0.1:${server.address().port}/`);
+      // The page's request, then the installing worker's.
+      const released = await until(`the page and its worker to let go of an endless ${endless}`,
+        () => ({ requests: sent.length, open: sent.filter((c) => c.open).length }),
+        (seen) => seen.requests >= 2 && seen.open === 0) !== false;
+      const most = Math.max(...sent.map((c) => c.bytes));
+      check(released && most < 64 << 20, `an endless ${endless} is let go of by the page and its installing worker ` +
+        `(${sent.filter((c) => c.open).length} of ${sent.length} requests still open; MB sent: ` +
+        `${sent.map((c) => (c.bytes / 1e6).toFixed(1)).join(', ')})`);
+      await page.browserContext().close();
+      await server.stop();
     }
   } finally {
     await browser.close();
