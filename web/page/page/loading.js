@@ -61,6 +61,8 @@ function start() {
         try {
           Module.FS.mkdir('/data');
           for (const [name, bytes] of files) Module.FS.writeFile('/data/' + name, bytes);
+          // What files.json listed, for the program to find the sounds' scores.
+          Module.FS.writeFile('/data/files.txt', files.map(([name]) => name).join('\n') + '\n');
         } catch (e) {
           problem('データを置けません（' + (e.message || e.errno) + '）');
           return;

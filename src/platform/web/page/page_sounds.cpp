@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <filesystem>
-#include <system_error>
 #include <string>
 #include <vector>
 
@@ -18,19 +16,26 @@ std::string made;  // the last sound's WAV bytes, or what went wrong
 std::string file;  // the WAV file it stands for
 }  // namespace
 
-// Makes the sound of the n-th score in /data, by name. Returns the count of
-// its WAV bytes, then in zelpha_sound_bytes with the file's name in
+// Makes the sound of the n-th score in the data's list. Returns the count of its WAV
+// bytes, then in zelpha_sound_bytes with the file's name in
 // zelpha_sound_file; -1 with the problem in zelpha_sound_bytes; -2 when there
 // is no n-th score.
 extern "C" EMSCRIPTEN_KEEPALIVE int zelpha_synthesise(int n) {
     try {
-        // The page put in /data what files.json lists, and nothing else.
         std::vector<std::string> scores;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator("/data", error)) {
-            if (entry.path().extension() == ".score") scores.push_back(entry.path().string());
+        std::string list;
+        try {
+            list = ReadDataFile("/data/files.txt");  // files.json's names, as the page wrote them
+        } catch (const StartupError&) {
+            return -2;  // no list, no scores
         }
-        std::sort(scores.begin(), scores.end());
+        for (std::size_t at = 0, end; at < list.size(); at = end + 1) {
+            end = std::min(list.find('\n', at), list.size());
+            const std::string name = list.substr(at, end - at);
+            // No file has a longer name: one would only make a long error line.
+            if (name.size() > 255) continue;
+            if (name.size() > 6 && name.compare(name.size() - 6, 6, ".score") == 0) scores.push_back("/data/" + name);
+        }
         if (n < 0 || static_cast<std::size_t>(n) >= scores.size()) return -2;
         const std::string& path = scores[static_cast<std::size_t>(n)];
         const Score score = ParseScore(ReadDataFile(path), path);
