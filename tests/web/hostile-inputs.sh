@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Both runners on every case of tests/web/hostile-inputs.txt: the same exit
-# status, output and error lines, and neither may hang.
-#   tests/web/hostile-inputs.sh NATIVE_RUNNER WEB_RUNNER
+# status, output and error lines, and neither may hang. With SYSTEM, the
+# cases marked "# not on SYSTEM:" may differ, as long as the other runner
+# ends with one of its own statuses (0, 1 or 2), not a crash's.
+#   tests/web/hostile-inputs.sh NATIVE_RUNNER OTHER_RUNNER [SYSTEM]
 set -uo pipefail
-native=$(readlink -f "$1") web=$(readlink -f "$2")
+native=$(readlink -f "$1") web=$(readlink -f "$2") system=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,7 +22,7 @@ play() {
     { echo "--- errors and status:"; cat "$work/errors"; } >> "$work/$3"
 }
 
-cases=0 same=0
+cases=0 same=0 marked=0
 while IFS= read -r line; do
     case $line in '' | '#'*) continue ;; esac
     cases=$((cases + 1))
@@ -31,10 +33,13 @@ while IFS= read -r line; do
     elif cmp -s "$work/native" "$work/web"; then
         same=$((same + 1))
         continue
+    elif [ -n "$system" ] && [[ $line == *"# not on $system:"* ]] && grep -q -x 'status [012]' "$work/web"; then
+        marked=$((marked + 1))
+        echo "differs as marked: $line"
     else
         echo "differs: $line"
     fi
     diff "$work/native" "$work/web" | cut -c 1-200 | head -n 8
 done < "$here/hostile-inputs.txt"
-echo "hostile inputs: $same of $cases the same through both runners"
-[ "$same" -eq "$cases" ]
+echo "hostile inputs: $same of $cases the same through both runners${system:+, $marked differing as marked for $system}"
+[ $((same + marked)) -eq "$cases" ]

@@ -13,6 +13,7 @@
 
 #include "platform/headless/state_fields.h"
 #include "platform/media/png.h"
+#include "platform/media/utf8_path.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ std::string SoundsJson(const HeadlessHost& host) {
 }  // namespace
 
 Replay::Replay(Pictures pictures, TextRasterizer& text, std::ostream& out)
-    : savePicture(SavePng),
+    : savePicture([](const Picture& picture, const std::string& file) { SavePng(picture, PathFromUtf8(file)); }),
       out_(out),
       host_(text),
       game_(std::make_unique<Game>(host_, std::move(pictures))) {

@@ -1,6 +1,5 @@
 #include "platform/media/file_out.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,15 +9,21 @@
 #include <string>
 #include <utility>
 
+#include "platform/media/open_file.h"
+#include "platform/media/utf8_path.h"
+
 namespace {
 
 // The C library's words for an error, the same in both builds of the runner:
-// musl (WebAssembly) words these otherwise than glibc.
+// musl (WebAssembly) and Windows word these otherwise than glibc.
 std::string Words(int error) {
     const std::pair<int, const char*> glibc[] = {
         {EIO, "Input/output error"}, {ENOMEM, "Cannot allocate memory"}, {EBUSY, "Device or resource busy"},
         {EMFILE, "Too many open files"}, {ESPIPE, "Illegal seek"}, {ENAMETOOLONG, "File name too long"},
-        {ELOOP, "Too many levels of symbolic links"}, {EDQUOT, "Disk quota exceeded"},
+        {ELOOP, "Too many levels of symbolic links"},
+#ifdef EDQUOT  // Windows has no disk quotas
+        {EDQUOT, "Disk quota exceeded"},
+#endif
         {EOVERFLOW, "Value too large for defined data type"}, {EOPNOTSUPP, "Operation not supported"},
     };
     for (const auto& [number, words] : glibc) {
@@ -28,12 +33,7 @@ std::string Words(int error) {
 }
 
 std::runtime_error Failure(const std::filesystem::path& file, const std::string& why) {
-    return std::runtime_error("cannot write " + file.string() + ": " + why);
-}
-
-bool IsFifo(const std::filesystem::path& file) {
-    struct stat st {};
-    return stat(file.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+    return std::runtime_error("cannot write " + Utf8Of(file) + ": " + why);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ FileOut::FileOut(const std::filesystem::path& file) : file_(file) {
     // Looked at first where opening would wait for a reader (the WebAssembly
     // runner's files have no non-blocking open); the open below does not wait.
     if (IsFifo(file)) throw Failure(file, "not a regular file");
-    fd_ = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    fd_ = OpenToWrite(file);
     if (fd_ < 0) {
         // A named pipe made meanwhile, with nobody reading it, refuses a non-blocking writer.
         if (errno == ENXIO && IsFifo(file)) throw Failure(file, "not a regular file");
@@ -54,8 +54,6 @@ FileOut::FileOut(const std::filesystem::path& file) : file_(file) {
         fd_ = -1;
         throw Failure(file, "not a regular file");
     }
-    // Files and devices are written as usual from here on.
-    fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
 FileOut::~FileOut() {

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/headless/run_script.h"
+#include "platform/media/open_file.h"
 #include "platform/web/load_web_data.h"
 
 // The folder of the runner's own script.
