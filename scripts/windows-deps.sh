@@ -33,9 +33,10 @@ mkdir -p "$log"
 
 export CC=$host-gcc-posix CXX=$host-g++-posix AR=$host-ar RANLIB=$host-ranlib
 export RC=$host-windres WINDRES=$host-windres STRIP=$host-strip
-export CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH=""
-# No build-time paths in the DLLs, so that two builds give the same bytes.
+# No build-time paths and no link time in the DLLs, so that two builds give
+# the same bytes.
+export CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib -Wl,--no-insert-timestamp"
 export CFLAGS="-O2 -ffile-prefix-map=$work=."
 jobs=$(nproc)
 
@@ -106,6 +107,8 @@ mixer=$!
 wait $image
 wait $ttf
 wait $mixer
+# What a player gets carries no symbols.
+$STRIP --strip-unneeded "$prefix"/bin/*.dll
 # The licences, for the release.
 mkdir -p "$prefix/licences"
 for p in "${packages[@]}"; do

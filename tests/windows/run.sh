@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The Windows edition's tests, run by ./run-tests after the native build: its
+# build (the libraries from Debian's sources the first time), then under Wine
+# in a prefix of its own with no sound device: the runner against the native
+# one on the recorded games, the fuzz seeds and seeded soak sessions (the
+# same output, status and frame bytes), on Japanese file and folder names and
+# on the hostile-input table; and the window game in Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+. scripts/prepare-windows.sh
+prepare_windows "wine wine64 xvfb xdotool imagemagick"
+cmake --build build -j "$(nproc)" --target shows-question > /dev/null
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null
+    # This prefix's server and services only.
+    WINEPREFIX="$work/wine" wineserver -k 2> /dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export WINEPREFIX="$work/wine" WINEDEBUG=-all
+# No sound driver; no question about Mono or Gecko, which nothing here needs.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv,wineoss.drv=d"
+# Wine turns Unix file names into Windows ones through the locale: a UTF-8
+# one lets Japanese names through. The programs themselves ignore it.
+export LC_ALL=C.UTF-8
+if ! wine wineboot -i > "$work/wineboot.log" 2>&1; then
+    cat "$work/wineboot.log" >&2
+    exit 1
+fi
+runner="$work/zelpha-replay"
+printf '#!/bin/sh\nexec wine %q "$@"\n' "$PWD/build-windows/zelpha-replay.exe" > "$runner"
+chmod +x "$runner"
+
+tests/web/equal-runners.sh build/zelpha-replay "$runner" bytes
+python3 fuzz/compare_runners.py build/zelpha-replay "$runner" --ticks 10000
+tests/windows/japanese-names.sh build/zelpha-replay "$runner"
+tests/web/hostile-inputs.sh build/zelpha-replay "$runner" windows
+# Wine's desktop began without a display for the runner; the window needs a new one.
+wineserver -k 2> /dev/null || true
+wineserver -w
+tests/windows/window-check.sh build-windows/zelpha.exe build/tests/shows-question
