@@ -11,12 +11,19 @@ prepare_windows() {
     prepare "g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev python3 $1" \
         --target zelpha-replay zelpha_assets
     shift
-    # apt-get source needs a deb-src entry: the same archive as the binary packages.
+    # apt-get source needs a deb-src entry: the same archive as the binary
+    # packages, from whichever form of apt's sources this system keeps.
     if ! apt-cache showsrc libsdl2 > /dev/null 2>&1; then
         local sudo=()
         [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-            "${sudo[@]}" tee /etc/apt/sources.list.d/zelpha-deb-src.sources > /dev/null
+        local f
+        for f in /etc/apt/sources.list.d/*.sources; do
+            if [ -f "$f" ]; then sed 's/^Types: deb$/Types: deb-src/' "$f"; fi
+        done | "${sudo[@]}" tee /etc/apt/sources.list.d/zelpha-deb-src.sources > /dev/null
+        if [ -f /etc/apt/sources.list ]; then
+            sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list |
+                "${sudo[@]}" tee /etc/apt/sources.list.d/zelpha-deb-src.list > /dev/null
+        fi
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     fi
     scripts/windows-deps.sh build-windows/deps

@@ -37,7 +37,7 @@ export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH=""
 # No build-time paths and no link time in the DLLs, so that two builds give
 # the same bytes.
 export CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib -Wl,--no-insert-timestamp"
-export CFLAGS="-O2 -ffile-prefix-map=$work=."
+export CFLAGS="-O2 -ffile-prefix-map=$work=. -ffile-prefix-map=$prefix=."
 jobs=$(nproc)
 
 src() { echo "$work"/"$1"-[0-9]*/; }
@@ -107,8 +107,8 @@ mixer=$!
 wait $image
 wait $ttf
 wait $mixer
-# What a player gets carries no symbols.
-$STRIP --strip-unneeded "$prefix"/bin/*.dll
+# What a player gets carries no symbols; strip would stamp the time of day.
+SOURCE_DATE_EPOCH=0 $STRIP --strip-unneeded "$prefix"/bin/*.dll
 # The licences, for the release.
 mkdir -p "$prefix/licences"
 for p in "${packages[@]}"; do
@@ -116,3 +116,4 @@ for p in "${packages[@]}"; do
 done
 echo "$versions" > "$prefix/.built"
 rm -rf "$work"
+echo "windows-deps.sh: built in $SECONDS s"

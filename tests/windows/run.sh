@@ -4,17 +4,19 @@
 # in a prefix of its own with no sound device: the runner against the native
 # one on the recorded games, the fuzz seeds and seeded soak sessions (the
 # same output, status and frame bytes), on Japanese file and folder names and
-# on the hostile-input table; and the window game in Xvfb.
+# on the hostile-input table; and the window game in Xvfb, from the folder
+# the release zips.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/prepare-windows.sh
 prepare_windows "wine wine64 xvfb xdotool imagemagick"
 cmake --build build -j "$(nproc)" --target shows-question > /dev/null
+# Where the step's time goes, for a fresh machine above all.
+took() { echo "windows: $1 in $SECONDS s"; SECONDS=0; }
+took "packages, libraries and build"
 
 work=$(mktemp -d)
-xvfb=
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null
     # This prefix's server and services only.
     WINEPREFIX="$work/wine" wineserver -k 2> /dev/null || true
     rm -rf "$work"
@@ -30,6 +32,7 @@ if ! wine wineboot -i > "$work/wineboot.log" 2>&1; then
     cat "$work/wineboot.log" >&2
     exit 1
 fi
+took "a new Wine prefix"
 runner="$work/zelpha-replay"
 printf '#!/bin/sh\nexec wine %q "$@"\n' "$PWD/build-windows/zelpha-replay.exe" > "$runner"
 chmod +x "$runner"
@@ -37,8 +40,13 @@ chmod +x "$runner"
 tests/web/equal-runners.sh build/zelpha-replay "$runner" bytes
 python3 fuzz/compare_runners.py build/zelpha-replay "$runner" --ticks 10000
 tests/windows/japanese-names.sh build/zelpha-replay "$runner"
+took "the runner's games"
 tests/web/hostile-inputs.sh build/zelpha-replay "$runner" windows
+took "the hostile inputs"
 # Wine's desktop began without a display for the runner; the window needs a new one.
 wineserver -k 2> /dev/null || true
 wineserver -w
-tests/windows/window-check.sh build-windows/zelpha.exe build/tests/shows-question
+# The game as the release's folder has it, not as the build left it.
+cmake --install build-windows --prefix "$work/release" > /dev/null
+tests/windows/window-check.sh "$work/release/zelpha.exe" build/tests/shows-question
+took "the window"
