@@ -43,6 +43,34 @@ tests/windows/japanese-names.sh build/zelpha-replay "$runner"
 took "the runner's games"
 tests/web/hostile-inputs.sh build/zelpha-replay "$runner" windows
 took "the hostile inputs"
+
+# Ctrl+C and the end of the session: Wine hands SIGINT to the console's
+# handler as Ctrl+C, and the runner must end with the status the shell
+# gives the native one for each signal, 128 plus its number.
+signal_ends() {
+    local sig=$1 want=$2 status=0
+    rm -f "$work/script" "$work/out"
+    mkfifo "$work/script"
+    wine build-windows/zelpha-replay.exe < "$work/script" > "$work/out" &
+    local game=$!
+    exec 7> "$work/script"
+    echo state >&7
+    # Its first answer: the handler is in place.
+    for _ in $(seq 300); do
+        [ -s "$work/out" ] && break
+        sleep 0.1
+    done
+    kill -"$sig" "$game"
+    wait "$game" || status=$?
+    exec 7>&-
+    if [ "$status" != "$want" ]; then
+        echo "windows: SIG$sig ended the runner with status $status, not $want" >&2
+        return 1
+    fi
+}
+signal_ends INT 130
+signal_ends TERM 143
+echo "windows: SIGINT (Ctrl+C) and SIGTERM end the runner with 130 and 143, as on Linux"
 # Wine's desktop began without a display for the runner; the window needs a new one.
 wineserver -k 2> /dev/null || true
 wineserver -w
