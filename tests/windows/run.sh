@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/prepare-windows.sh
 prepare_windows "wine wine64 xvfb xdotool imagemagick"
-cmake --build build -j "$(nproc)" --target shows-question > /dev/null
+cmake --build build -j "$(nproc)" --target window-tool > /dev/null
 # Where the step's time goes, for a fresh machine above all.
 took() { echo "windows: $1 in $SECONDS s"; SECONDS=0; }
 took "packages, libraries and build"
@@ -76,5 +76,5 @@ wineserver -k 2> /dev/null || true
 wineserver -w
 # The game as the release's folder has it, not as the build left it.
 cmake --install build-windows --prefix "$work/release" > /dev/null
-tests/windows/window-check.sh "$work/release/zelpha.exe" build/tests/shows-question
+tests/windows/window-check.sh "$work/release/zelpha.exe" build/tests/window-tool
 took "the window"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The window game under Wine in an Xvfb of its own: it shows the opening
-# picture, Space skips it, Escape asks the quit question and はい (Y) ends
-# the game with status 0. The Wine settings come from the caller.
-#   tests/windows/window-check.sh ZELPHA_EXE SHOWS_QUESTION [SCREENSHOT_FOLDER]
+# picture, Space skips it, Escape asks the quit question and いいえ (N)
+# takes it away, the close button asks it again and はい (Y) ends the game
+# with status 0. The Wine settings come from the caller.
+#   tests/windows/window-check.sh ZELPHA_EXE WINDOW_TOOL [SCREENSHOT_FOLDER]
 set -euo pipefail
-exe=$(readlink -f "$1") shows=$(readlink -f "$2") keep=${3:-}
+exe=$(readlink -f "$1") tool=$(readlink -f "$2") keep=${3:-}
 work=$(mktemp -d)
 game='' xvfb=''
 cleanup() {
@@ -74,9 +75,16 @@ poll 30 left || fail "Space did not skip the opening"
 keep windows-intro.png
 
 xdotool key Escape
-question() { shot && "$shows" "$work/shot.png"; }
+question() { shot && "$tool" shows-question "$work/shot.png"; }
 poll 30 question || fail "no question after Escape"
 keep windows-question.png
+xdotool key n
+no_question() { shot && ! "$tool" shows-question "$work/shot.png"; }
+poll 30 no_question || fail "いいえ left the question up"
+kill -0 "$game" 2> /dev/null || fail "いいえ ended the game"
+"$tool" press-close "$id"
+poll 30 question || fail "no question after the close button"
+keep windows-closed.png
 xdotool key y
 ended() { ! kill -0 "$game" 2> /dev/null; }
 poll 30 ended || fail "はい did not end the game"
@@ -84,4 +92,4 @@ status=0
 wait "$game" || status=$?
 game=''
 [ "$status" = 0 ] || fail "はい ended the game with status $status"
-echo "window-check: the opening, Space, Escape's question and はい (status 0), under Wine"
+echo "window-check: the opening, Space, Escape's question, いいえ, the close button's question and はい (status 0), under Wine"
