@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/headless/run_script.h"
-#include "platform/media/open_file.h"
 #include "platform/media/files.h"
 #include "platform/media/fonts.h"
+#include "platform/media/open_file.h"
 #include "platform/media/system.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 // zelpha: the game in its SDL window.
-#include <iostream>
+#include <string>
 
 #include "flow/flow.h"
 #include "platform/media/files.h"
@@ -21,7 +21,7 @@ int main() {
         flow::Start(game);
         return host.Run(game);
     } catch (const std::exception& e) {  // a StartupError above all
-        std::cerr << "zelpha: " << e.what() << std::endl;
+        ReportStartupError(std::string("zelpha: ") + e.what());
         return 1;
     }
 }

@@ -66,7 +66,6 @@ bool Same(const std::optional<FileStamp>& a, const std::optional<FileStamp>& b) 
 
 }  // namespace
 
-
 std::optional<fs::path> FindSoundFile(const fs::path& currentDir, std::string_view requested,
                                       const fs::path& assetsDir) {
     const std::string relative = Relative(requested);

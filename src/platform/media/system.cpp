@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <iostream>
 #include <string_view>
 #include <system_error>
 
@@ -79,3 +80,5 @@ FileStamp StampOf(const fs::path& file) {
 }
 
 void IgnoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
+
+void ReportStartupError(const std::string& line) { std::cerr << line << std::endl; }

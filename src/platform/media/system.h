@@ -25,3 +25,8 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 // An output nobody reads is a failed write, reported like any other, not a
 // signal that ends the program (Windows has no such signal).
 void IgnoreBrokenPipe();
+
+// A start that fails says why in one line on standard error. A Windows game
+// started from Explorer has no standard error to show it: there the line
+// comes in a message box as well.
+void ReportStartupError(const std::string& line);

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <iostream>
 #include <system_error>
 
 #include "platform/media/sound_files.h"
@@ -70,4 +71,13 @@ FileStamp StampOf(const fs::path& file) {
     Split(data.ftLastWriteTime, stamp.modified, stamp.modifiedNs);
     Split(data.ftCreationTime, stamp.changed, stamp.changedNs);
     return stamp;
+}
+
+void ReportStartupError(const std::string& line) {
+    std::cerr << line << std::endl;
+    // Nothing behind standard error: started from Explorer, not a console.
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    if (error == nullptr || error == INVALID_HANDLE_VALUE || GetFileType(error) == FILE_TYPE_UNKNOWN) {
+        MessageBoxW(nullptr, WideFromUtf8(line).c_str(), L"ZELPHA\u30B2\u30FC\u30E0", MB_OK | MB_ICONERROR);
+    }
 }

@@ -12,3 +12,10 @@ inline std::string Utf8FromWide(const wchar_t* wide) {
     utf8.pop_back();  // the terminating zero
     return utf8;
 }
+
+inline std::wstring WideFromUtf8(const std::string& utf8) {
+    const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(units), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), units);
+    return wide;
+}
