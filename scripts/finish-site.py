@@ -9,8 +9,8 @@ that compresses nothing too, sends a small download:
 - files.json, the size and SHA-256 of every such data file as it is
   inflated, which the page checks them against;
 - sw.js from its template (web/page/sw.js) with the files the site serves
-  (but the icons), each with its SHA-256 (of its content, inflated), and a
-  version made of them.
+  (but the icons), each with its SHA-256 (of its content, inflated), a
+  version made of them and the size of the largest, which bounds its reads.
 Usage: finish-site.py FOLDER SW_TEMPLATE
        finish-site.py --zip FOLDER OUT.zip   (the served files, for a static host)"""
 import gzip
@@ -71,7 +71,9 @@ def compress(folder):
     for name in packed:
         path = os.path.join(folder, name)
         packed = path + ".gz"
-        if os.path.exists(packed) and os.path.getmtime(packed) >= os.path.getmtime(path):
+        # The build copies every file anew each time: the contents tell,
+        # not the times: zopfli runs once per change.
+        if os.path.exists(packed) and gzip.decompress(read(folder, name + ".gz")) == read(folder, name):
             continue
         if zopfli:
             subprocess.run([zopfli, "--gzip", path], check=True)
@@ -91,16 +93,20 @@ def write_sums(folder):
 
 
 def write_worker(folder, template):
-    files = {"./": hashlib.sha256(read(folder, "index.html")).hexdigest()}
+    index = read(folder, "index.html")
+    files = {"./": hashlib.sha256(index).hexdigest()}
+    largest = len(index)
     for name in served(folder):
         if name != "sw.js" and name not in icons(folder):
             body = read(folder, name[:-3] if name.endswith(".gz") else name)
             files[name] = hashlib.sha256(body).hexdigest()
+            largest = max(largest, len(body))
     listed = json.dumps(files, indent=0)
     with open(template, encoding="utf-8") as src:
         text = src.read()
     version = hashlib.sha256(listed.encode()).hexdigest()[:16]
-    write_if_changed(os.path.join(folder, "sw.js"), text.replace("@VERSION@", version).replace("@FILES@", listed))
+    text = text.replace("@VERSION@", version).replace("@FILES@", listed).replace("@LARGEST@", str(largest))
+    write_if_changed(os.path.join(folder, "sw.js"), text)
 
 
 def write_zip(folder, out):

@@ -3,11 +3,16 @@
 # and compiles it with emscripten into build-web/. Quick when nothing changed.
 . scripts/prepare.sh
 
+# What the web edition's build needs, and then what tests/web/run.sh needs
+# to check it (Node's own packages bring npm; Debian's nodejs needs it apart).
+web_packages="emscripten nodejs zopfli"
+web_check_packages="chromium firefox-esr iproute2 $(command -v npm > /dev/null || echo npm)"
+
 # Usage: prepare_web "PACKAGES..." [cmake --build arguments...]
 # The packages the web edition needs come first, then the extra ones given.
 prepare_web() {
     # The native runner too: the web one is compared with it.
-    prepare "emscripten nodejs zopfli $1" --target zelpha_web_data zelpha-replay
+    prepare "$web_packages $1" --target zelpha_web_data zelpha-replay
     shift
     # emscripten's optimiser finds Debian's node modules only here.
     export NODE_PATH=/usr/share/nodejs

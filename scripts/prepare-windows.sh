@@ -5,11 +5,15 @@
 # changed.
 . scripts/prepare.sh
 
+# What the Windows edition's build needs (dpkg-dev for apt-get source), and
+# then what tests/windows/run.sh needs to check it.
+windows_packages="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev python3"
+windows_check_packages="wine wine64 xvfb xdotool imagemagick"
+
 # Usage: prepare_windows "PACKAGES..." [cmake --build arguments...]
 prepare_windows() {
     # The native runner too: the Windows one is compared with it.
-    prepare "g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev python3 $1" \
-        --target zelpha-replay zelpha_assets
+    prepare "$windows_packages $1" --target zelpha-replay zelpha_assets window-tool
     shift
     # apt-get source needs a deb-src entry: the same archive as the binary
     # packages, from whichever form of apt's sources this system keeps.

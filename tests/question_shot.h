@@ -31,4 +31,11 @@ inline bool ShowsQuestion(const GameWindow& w, DialogButton focus = DialogButton
     return shot && ShowsQuestion(*shot, focus);
 }
 
+// Waits for the window to show the question, or with `shown` false for it to go.
+inline ::testing::AssertionResult AwaitQuestion(const GameWindow& w, bool shown, double limitSeconds) {
+    return WaitFor(shown ? "the question" : "the question to go", w.Shots(),
+                   [&](const std::optional<Picture>& shot) { return (shot && ShowsQuestion(*shot)) == shown; },
+                   limitSeconds);
+}
+
 }  // namespace wintest

@@ -10,34 +10,47 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/sdl_sound.h"
+#include "window_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A 16-bit mono sound of our own at the game's rate, `seconds` long.
-void WriteWave(const fs::path& file, double seconds, const std::function<std::int16_t(std::uint32_t)>& sample) {
-    const std::uint32_t rate = 22050;
-    const auto frames = static_cast<std::uint32_t>(seconds * rate);
+// A mono sound at the game's rate: its format's tag (1 PCM, 3 floats), bits
+// a sample and the samples' bytes.
+void WriteWaveData(const fs::path& file, std::uint16_t tag, std::uint16_t bits, const std::string& data) {
+    const std::uint32_t rate = 22050, size = static_cast<std::uint32_t>(data.size());
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
     out.write("RIFF", 4);
-    u32(36 + frames * 2);
+    u32(36 + size);
     out.write("WAVEfmt ", 8);
     u32(16);
-    u16(1);
+    u16(tag);
     u16(1);
     u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
+    u32(rate * bits / 8);
+    u16(bits / 8);
+    u16(bits);
     out.write("data", 4);
-    u32(frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(sample(i)));
+    u32(size);
+    out << data;
+}
+
+// A 16-bit mono sound of our own at the game's rate, `seconds` long.
+void WriteWave(const fs::path& file, double seconds, const std::function<std::int16_t(std::uint32_t)>& sample) {
+    std::string data;
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(seconds * 22050); ++i) {
+        const auto v = static_cast<std::uint16_t>(sample(i));
+        data += static_cast<char>(v & 0xFF);
+        data += static_cast<char>(v >> 8);
+    }
+    WriteWaveData(file, 1, 16, data);
 }
 
 // A square wave.
@@ -168,6 +181,39 @@ TEST_F(SoundTest, OneChannelThatEveryRequestTakesOver) {
     EXPECT_GT(std::count_if(out.begin(), out.end(), [](double v) { return v != 0; }), 500);
 }
 
+// A sound of floats may hold NaN or infinities, which would reach the
+// device as full-scale clicks: such a file in the working folder is no
+// sound of ours, refused with one line, and ours plays in its place.
+TEST_F(SoundTest, AFileOfFloatsThatAreNoNumbersIsRefused) {
+    const fs::path output = root / "mixed.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    std::string data;
+    for (int i = 0; i < 22050; ++i) {
+        const float kept[] = {std::nanf(""), INFINITY, -INFINITY};
+        const float v = i % 7 == 0 ? kept[i / 7 % 3] : 0.1f * std::sin(i * 0.05f);
+        data.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    WriteWaveData(cwd / "Z_OVER.wav", 3, 32, data);
+    WriteSine(assets / "Z_OVER.wav", 0.5, 110);
+    testing::internal::CaptureStderr();
+    {
+        SdlSound sound(assets);
+        ASSERT_TRUE(sound.HasDevice());
+        EXPECT_EQ(sound.Play("\\Z_OVER.wav", PlayMode::Wait), assets / "Z_OVER.wav");
+    }
+    // The disk driver says its own lines too.
+    std::string said = testing::internal::GetCapturedStderr(), ours;
+    for (std::size_t at = said.find("zelpha: "); at != std::string::npos; at = said.find("zelpha: ", at + 1)) {
+        ours += said.substr(at, said.find('\n', at) + 1 - at);
+    }
+    EXPECT_EQ(std::count(ours.begin(), ours.end(), '\n'), 1) << said;
+    EXPECT_NE(ours.find((cwd / "Z_OVER.wav").string()), std::string::npos) << said;
+    const std::vector<double> out = ReadOutput(output);
+    EXPECT_EQ(std::count_if(out.begin(), out.end(), [](double v) { return std::abs(v) > 0.9; }), 0);
+    EXPECT_GT(*std::max_element(out.begin(), out.end()), 0.7) << "ours came out at its level";
+}
+
 // What the device gets when loud sounds are cut off a tick apart, as the
 // hurt sound is in a long contact, and when the game ends with one playing:
 // no step steeper than the sounds' own, where a hard cut would step by up to
@@ -186,7 +232,11 @@ TEST_F(SoundTest, CutsAndTheEndFadeOnTheDevice) {
             SDL_Delay(20);
             sound.Play(tick % 5 == 4 ? "\\Z_OVER.wav" : "\\Z_ite.wav", PlayMode::Once);
         }
-        SDL_Delay(50);
+        // Half a second out before the end, however late a loaded machine
+        // lets the device's thread write it (and its file buffer, 8 KB).
+        ASSERT_TRUE(wintest::WaitFor(
+            "half a second of output", [&] { return fs::exists(output) ? fs::file_size(output) : 0; },
+            [](std::uintmax_t bytes) { return bytes > 2u * 44100 + 8192; }, 30));
     }
     const std::vector<double> out = ReadOutput(output);  // 16-bit stereo at 44,100 Hz: the disk driver takes what is asked
     ASSERT_GT(out.size(), 2u * 44100 / 2);

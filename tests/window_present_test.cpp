@@ -68,29 +68,36 @@ TEST(PresentPaths, EachShowsTheSamePixelsScaledAndUpdatesOnlyWhatChanged) {
         SDL_VERSION(&info.version);
         ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info));
         const GameWindow w{xvfb.Display(), std::to_string(info.info.x11.window),
-                           scratch.dir / "shot.png"};
-        auto shows = [&](const Picture& want) {
-            SDL_PumpEvents();
-            const std::optional<Picture> shot = w.Shot();
-            if (!shot) return false;
-            const std::optional<Picture> game = GamePixels(*shot, kScale);
-            return game && *game == want;
+                           scratch.dir / "shot.ppm"};
+        // Waits for the window to show `want`, each game pixel a block.
+        auto shows = [&](const char* what, const Picture& want) {
+            return WaitFor(
+                what,
+                [&] {
+                    SDL_PumpEvents();
+                    return w.Shot();
+                },
+                [&](const std::optional<Picture>& shot) {
+                    const std::optional<Picture> game = shot ? GamePixels(*shot, kScale) : std::nullopt;
+                    return game && *game == want;
+                },
+                30);
         };
 
         presenter->SetScale(kScale);
         EXPECT_TRUE(presenter->Show(first, Rect{}));  // the first one paints all
-        EXPECT_TRUE(PollUntil([&] { return shows(first); }, 30));
+        EXPECT_TRUE(shows("the first picture", first));
         EXPECT_TRUE(presenter->Show(second, changed));
-        EXPECT_TRUE(PollUntil([&] { return shows(expected); }, 30));
+        EXPECT_TRUE(shows("the changed part updated", expected));
         EXPECT_FALSE(presenter->Show(second, Rect{})) << "nothing changed, yet it presented";
         presenter->RepaintAll();  // as after an expose: everything again
         EXPECT_TRUE(presenter->Show(second, Rect{}));
-        EXPECT_TRUE(PollUntil([&] { return shows(second); }, 30));
+        EXPECT_TRUE(shows("the second picture whole", second));
         EXPECT_TRUE(presenter->Show(layered, across));
-        EXPECT_TRUE(PollUntil([&] { return shows(acrossShown); }, 30));
+        EXPECT_TRUE(shows("the change across the frame", acrossShown));
         presenter->RepaintAll();
         EXPECT_TRUE(presenter->Show(layered, Rect{}));
-        EXPECT_TRUE(PollUntil([&] { return shows(overlaid); }, 30));
+        EXPECT_TRUE(shows("the frame over the picture", overlaid));
 
         presenter.reset();
         SDL_DestroyWindow(window);

@@ -145,8 +145,10 @@ protected:
         return found;
     }
 
-    bool WaitForGeometry(const Geometry& want) {
-        return PollUntil([&] { return GeometryOf(window()) == want; }, kPatience);
+    ::testing::AssertionResult WaitForGeometry(const Geometry& want) {
+        return WaitFor(
+            "the window at " + ::testing::PrintToString(want), [&] { return GeometryOf(window()); },
+            [&](const Geometry& g) { return g == want; }, kPatience);
     }
 
 private:
@@ -169,18 +171,18 @@ TEST_F(ScaledGame, EachGamePixelIsATwoByTwoBlockQuestionIncluded) {
     // The question in game pixels too, and a click on No where it shows.
     QuitDialog dialog;
     dialog.Layout(650, 480);
-    auto asking = [&] {
-        const std::optional<Picture> shown = Shown(2);
-        return shown && ShowsQuestion(*shown);
+    auto asking = [&](bool shown) {
+        return WaitFor(
+            shown ? "the question, 2 x 2" : "the question to go", [&] { return Shown(2); },
+            [&](const std::optional<Picture>& game) { return (game && ShowsQuestion(*game)) == shown; }, kPatience);
     };
     ASSERT_TRUE(window().Key("Escape"));
-    ASSERT_TRUE(PollUntil(asking, kPatience)) << "no question, 2 x 2, after Escape";
+    ASSERT_TRUE(asking(true)) << "no question, 2 x 2, after Escape";
     const Rect no = dialog.ButtonRect(DialogButton::No);
     ASSERT_TRUE(Sh(window().display, "xdotool mousemove --window " + window().id + " " +
                                          std::to_string((no.x + no.w / 2) * 2) + " " +
                                          std::to_string((no.y + no.h / 2) * 2) + " click 1"));
-    EXPECT_TRUE(PollUntil([&] { return !asking(); }, kPatience))
-        << "the click on No left the question up";
+    EXPECT_TRUE(asking(false)) << "the click on No left the question up";
     EXPECT_TRUE(game().Running());
 }
 
@@ -222,17 +224,17 @@ TEST_F(ScaledGame, FullscreenKeysCoverTheScreenAndComeBack) {
     ASSERT_GE(seen, 0) << "the intro was never seen early enough";
 
     ASSERT_TRUE(window().Key("F11"));
-    ASSERT_TRUE(WaitForGeometry(kCovering)) << "F11: " << GeometryOf(window());
+    ASSERT_TRUE(WaitForGeometry(kCovering)) << "F11";
     // A skipped intro would have shown the dive from the next tick on.
     EXPECT_GE(WaitForRunnerFrame(covering, 2, seen + 1, kDiveFirst - 10), 0)
         << "the intro did not go on in fullscreen";
     ASSERT_TRUE(window().Key("F11"));
-    EXPECT_TRUE(WaitForGeometry(kWindowed)) << "F11 again: " << GeometryOf(window());
+    EXPECT_TRUE(WaitForGeometry(kWindowed)) << "F11 again";
 
     ASSERT_TRUE(window().Key("alt+Return"));
-    EXPECT_TRUE(WaitForGeometry(kCovering)) << "Alt+Return: " << GeometryOf(window());
+    EXPECT_TRUE(WaitForGeometry(kCovering)) << "Alt+Return";
     ASSERT_TRUE(window().Key("alt+Return"));
-    EXPECT_TRUE(WaitForGeometry(kWindowed)) << "Alt+Return again: " << GeometryOf(window());
+    EXPECT_TRUE(WaitForGeometry(kWindowed)) << "Alt+Return again";
     EXPECT_TRUE(game().Running());
 }
 

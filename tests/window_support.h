@@ -14,11 +14,13 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/media/png.h"
+#include <gtest/gtest.h>
+
 #include "shell/picture.h"
 
 namespace wintest {
@@ -46,6 +48,38 @@ inline bool PollUntil(const std::function<bool()>& done, double limitSeconds,
     while (true) {
         if (done()) return true;
         if (Clock::now() > end) return false;
+        std::this_thread::sleep_for(step);
+    }
+}
+
+// What a wait saw, for its failure's message: a screenshot in brief,
+// anything else as GoogleTest prints it.
+inline std::string Described(const std::optional<Picture>& shot) {
+    if (!shot) return "no screenshot";
+    if (shot->Empty()) return "an empty screenshot";
+    std::ostringstream out;
+    out << "a " << shot->Width() << " x " << shot->Height() << " screenshot, #" << std::hex
+        << shot->At(shot->Width() / 2, shot->Height() / 2) << " at its centre";
+    return out.str();
+}
+template <class T>
+std::string Described(const T& seen) {
+    return ::testing::PrintToString(seen);
+}
+
+// Waits until `done(look())` holds, looking every `step`. After
+// `limitSeconds`, which only a fault reaches, the failure says in one line
+// what it waited for and what it saw last.
+template <class Look, class Done>
+::testing::AssertionResult WaitFor(const std::string& what, Look look, Done done, double limitSeconds,
+                                   std::chrono::milliseconds step = std::chrono::milliseconds(50)) {
+    const auto end = Clock::now() + std::chrono::duration<double>(limitSeconds);
+    for (auto seen = look();; seen = look()) {
+        if (done(seen)) return ::testing::AssertionSuccess();
+        if (Clock::now() > end) {
+            return ::testing::AssertionFailure()
+                   << "waited " << limitSeconds << " s for " << what << "; saw last: " << Described(seen);
+        }
         std::this_thread::sleep_for(step);
     }
 }
@@ -169,22 +203,47 @@ inline std::optional<std::string> Sh(const std::string& display, const std::stri
     return out;
 }
 
+// A binary PPM (P6, 8 bits) as import writes it; nullopt if it is not one.
+inline std::optional<Picture> LoadPpm(const fs::path& file) {
+    FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) return std::nullopt;
+    int width = 0, height = 0, most = 0;
+    std::optional<Picture> out;
+    if (std::fscanf(in, "P6 %d %d %d", &width, &height, &most) == 3 && most == 255 && width > 0 &&
+        height > 0 && width <= 16384 && height <= 16384 && std::fgetc(in) != EOF) {
+        std::vector<unsigned char> bytes(static_cast<std::size_t>(width) * height * 3);
+        if (std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size()) {
+            out.emplace(width, height);
+            for (int y = 0; y < height; ++y) {
+                Colour* row = out->Row(y);
+                for (int x = 0; x < width; ++x) {
+                    const unsigned char* p = &bytes[(static_cast<std::size_t>(y) * width + x) * 3];
+                    row[x] = Colour{p[0]} << 16 | Colour{p[1]} << 8 | p[2];
+                }
+            }
+        }
+    }
+    std::fclose(in);
+    return out;
+}
+
 // The game's window, and what it shows.
 struct GameWindow {
     std::string display;
     std::string id;
-    fs::path shotFile;
+    fs::path shotFile;  // a scratch file for the shots
 
-    // The client area as the X server holds it.
+    // The client area as the X server holds it. As a PPM: deflating a PNG
+    // of it took most of a window test's time.
     std::optional<Picture> Shot() const {
-        if (!Sh(display, "import -window " + id + " png:" + shotFile.string())) return std::nullopt;
-        try {
-            return LoadPng(shotFile);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
+        if (!Sh(display, "import -window " + id + " -depth 8 ppm:" + shotFile.string())) return std::nullopt;
+        return LoadPpm(shotFile);
     }
     bool Key(const std::string& key) const { return Sh(display, "xdotool key " + key).has_value(); }
+    // For WaitFor: a fresh screenshot at each look.
+    auto Shots() const {
+        return [this] { return Shot(); };
+    }
 };
 
 // The game pixels behind a screenshot taken at scale s: every s x s block
@@ -235,7 +294,7 @@ inline std::optional<GameWindow> FindGameWindow(const std::string& display, cons
         },
         limitSeconds);
     if (!id || id->empty()) return std::nullopt;
-    return GameWindow{display, id->substr(0, id->find('\n')), scratch / "shot.png"};
+    return GameWindow{display, id->substr(0, id->find('\n')), scratch / "shot.ppm"};
 }
 
 }  // namespace wintest

@@ -100,25 +100,26 @@ TEST_F(GameOnXvfb, TitleThenEscapeNoKeepsPlayingAndYesEndsAtOnce) {
 
     // The title picture, frozen so that a slow screenshot still catches the opening.
     const Picture opening = OpeningFrame();
-    EXPECT_TRUE(PollUntil(
+    EXPECT_TRUE(WaitFor(
+        "the title picture",
         [&] {
             game.Signal(SIGSTOP);
             const std::optional<Picture> shot = w.Shot();
             game.Signal(SIGCONT);
-            return shot && *shot == opening;
+            return shot;
         },
-        20))
+        [&](const std::optional<Picture>& shot) { return shot && *shot == opening; }, 20))
         << "the window never showed the title picture";
 
     ASSERT_TRUE(w.Key("Escape"));
-    ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(w); }, 20)) << "no question after Escape";
+    ASSERT_TRUE(AwaitQuestion(w, true, 20)) << "no question after Escape";
     ASSERT_TRUE(w.Key("n"));
-    EXPECT_TRUE(PollUntil([&] { return !ShowsQuestion(w); }, 20)) << "No left the question up";
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(AwaitQuestion(w, false, 20)) << "No left the question up";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // time for a wrong exit to show
     EXPECT_TRUE(game.Running()) << "No ended the game";
 
     ASSERT_TRUE(w.Key("Escape"));
-    ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(w); }, 20)) << "no question after Escape";
+    ASSERT_TRUE(AwaitQuestion(w, true, 20)) << "no question after Escape";
     ASSERT_TRUE(w.Key("Return"));  // Yes, the default
     const auto sent = Clock::now();
     const std::optional<int> status = game.WaitExit(30);
@@ -133,9 +134,9 @@ TEST_F(GameOnXvfb, CloseButtonAndCtrlCAskTheQuestionAndCtrlCAgainEnds) {
     Process& game = this->game();
 
     ASSERT_TRUE(PressCloseButton(w.display, w.id));
-    ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(w); }, 20)) << "no question after the close button";
+    ASSERT_TRUE(AwaitQuestion(w, true, 20)) << "no question after the close button";
     ASSERT_TRUE(PressCloseButton(w.display, w.id));  // asked again while open: the question stays
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // time for a second question to show
     EXPECT_TRUE(ShowsQuestion(w));
 
     QuitDialog dialog;
@@ -144,12 +145,12 @@ TEST_F(GameOnXvfb, CloseButtonAndCtrlCAskTheQuestionAndCtrlCAgainEnds) {
     ASSERT_TRUE(Sh(w.display, "xdotool mousemove --window " + w.id + " " +
                                   std::to_string(no.x + no.w / 2) + " " +
                                   std::to_string(no.y + no.h / 2) + " click 1"));
-    EXPECT_TRUE(PollUntil([&] { return !ShowsQuestion(w); }, 20)) << "the click left the question up";
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(AwaitQuestion(w, false, 20)) << "the click left the question up";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // time for a wrong exit to show
     EXPECT_TRUE(game.Running()) << "No ended the game";
 
     game.Signal(SIGINT);
-    ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(w); }, 20)) << "no question after SIGINT";
+    ASSERT_TRUE(AwaitQuestion(w, true, 20)) << "no question after SIGINT";
     game.Signal(SIGINT);
     const std::optional<int> status = game.WaitExit(30);
     ASSERT_TRUE(status) << "a second SIGINT did not end the game";
@@ -174,7 +175,7 @@ TEST(Window, JapaneseDesktopsDrawTheSameQuestion) {
         ASSERT_TRUE(w) << locale << ": no window; the game said: "
                        << (Lines(err).empty() ? "" : Lines(err)[0]);
         ASSERT_TRUE(w->Key("Escape"));
-        EXPECT_TRUE(PollUntil([&] { return ShowsQuestion(*w); }, 20)) << locale;
+        EXPECT_TRUE(AwaitQuestion(*w, true, 20)) << locale;
         ASSERT_TRUE(w->Key("y"));
         EXPECT_EQ(game.WaitExit(30), 0) << locale;
     }
@@ -193,7 +194,7 @@ TEST(Window, TermAndHangUpEndTheGameAtOnce) {
             ASSERT_TRUE(w);
             if (asking) {
                 ASSERT_TRUE(w->Key("Escape"));
-                ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(*w); }, 20));
+                ASSERT_TRUE(AwaitQuestion(*w, true, 20));
             }
             game.Signal(sig);
             const std::optional<int> status = game.WaitExit(30);
@@ -220,7 +221,8 @@ TEST(Window, NoSoundDeviceIsOneLineOfOurOwn) {
     Process game({kGame}, env, scratch.dir, scratch.dir / "stderr.txt");
     const std::optional<GameWindow> w = FindGameWindow(xvfb.Display(), scratch.dir);
     ASSERT_TRUE(w);
-    ASSERT_TRUE(PollUntil([&] { return !Lines(scratch.dir / "stderr.txt").empty(); }, 10));
+    ASSERT_TRUE(WaitFor("a line on standard error", [&] { return Lines(scratch.dir / "stderr.txt"); },
+                        [](const std::vector<std::string>& lines) { return !lines.empty(); }, 10));
     game.Signal(SIGTERM);
     ASSERT_TRUE(game.WaitExit(30));
     const std::vector<std::string> lines = Lines(scratch.dir / "stderr.txt");
@@ -234,15 +236,14 @@ TEST(Window, NoSoundDeviceIsOneLineOfOurOwn) {
 // take all it could get.
 TEST_F(GameOnXvfb, TicksKeepTheirPeriodAndTheLoopSleeps) {
     const Picture opening = OpeningFrame();
-    auto isIntro = [&] {
-        const std::optional<Picture> shot = window().Shot();
+    auto isIntro = [&](const std::optional<Picture>& shot) {
         if (!shot || *shot == opening) return false;
         for (Colour c : shot->Pixels()) {
             if (c != kBlack) return true;  // drawn, and not the title
         }
         return false;
     };
-    ASSERT_TRUE(PollUntil(isIntro, 30)) << "the intro never began";
+    ASSERT_TRUE(WaitFor("the intro", window().Shots(), isIntro, 30)) << "the intro never began";
     const double seconds = std::chrono::duration<double>(Clock::now() - started_).count();
     EXPECT_GE(seconds, 2.4);
 
@@ -305,8 +306,7 @@ TEST_F(GameOnXvfb, ScenesAreCentredAcrossTheWindowAtAnySize) {
     const Picture& waku = test::GamePictures().waku.picture;
     // Left of the message frame's picture window, below the scenes' sea band.
     const Rect edge{0, 10, 29, 140};
-    auto framed = [&](int width, int height, int x, int y) {
-        const std::optional<Picture> shot = w.Shot();
+    auto framed = [&](const std::optional<Picture>& shot, int width, int height, int x, int y) {
         if (!shot || shot->Width() != width || shot->Height() != height) return false;
         for (int r = edge.y; r < edge.y + edge.h; ++r) {
             for (int c = 0; c < edge.w; ++c) {
@@ -324,7 +324,9 @@ TEST_F(GameOnXvfb, ScenesAreCentredAcrossTheWindowAtAnySize) {
             ASSERT_TRUE(Sh(w.display, "xdotool windowsize " + w.id + " " + std::to_string(s.w) + " " +
                                           std::to_string(s.h)));
         }
-        EXPECT_TRUE(PollUntil([&] { return framed(s.w, s.h, s.x, s.y); }, 30))
+        EXPECT_TRUE(WaitFor(
+            "the frame centred", w.Shots(),
+            [&](const std::optional<Picture>& shot) { return framed(shot, s.w, s.h, s.x, s.y); }, 30))
             << "no frame at (" << s.x << ", " << s.y << ") in " << s.w << " x " << s.h;
     }
 }
@@ -510,7 +512,7 @@ TEST(HostWindow, WaitingSoundShowsTheLastFrameAndKeepsTheWindowAlive) {
         30, std::chrono::milliseconds(5)));
     EXPECT_FALSE(waitOver) << "the window was not repainted during the wait";
     EXPECT_TRUE(ShowsRescue(*redrawn));
-    EXPECT_TRUE(PollUntil([&] { return ShowsQuestion(*w); }, 30))
+    EXPECT_TRUE(AwaitQuestion(*w, true, 30))
         << "the close request was lost, or the wait lasted the sound's whole minute";
     ::close(opened);
     ::kill(child, SIGTERM);
@@ -567,11 +569,14 @@ protected:
         child_ = StartHost(xvfb.Display(), scratch.dir, setup, -1, &shared, audioFile);
         w = FindGameWindow(xvfb.Display(), scratch.dir);
         ASSERT_TRUE(w);
-        ASSERT_TRUE(PollUntil([&] { return shared.Ticks() > 5; }, 30)) << "the game never ticked";
+        ASSERT_TRUE(WaitFor("more than 5 ticks", [&] { return shared.Ticks(); }, [](long t) { return t > 5; }, 30))
+            << "the game never ticked";
     }
-    bool ShowsCard() const {
-        const std::optional<Picture> shot = w->Shot();
-        return shot && ShowsPauseCard(*shot);
+    // Waits for the pause card, or with `shown` false for it to go.
+    ::testing::AssertionResult AwaitCard(bool shown, double limitSeconds) const {
+        return WaitFor(shown ? "the pause card" : "the pause card to go", w->Shots(),
+                       [&](const std::optional<Picture>& shot) { return (shot && ShowsPauseCard(*shot)) == shown; },
+                       limitSeconds);
     }
 
     Scratch scratch{"zelpha-pause"};
@@ -590,22 +595,27 @@ TEST_F(HostOnEndlessOpening, LookingAwayPausesUntilAPressTheGameNeverSees) {
     ASSERT_NO_FATAL_FAILURE(Start());
 
     ASSERT_TRUE(TakeFocus(w->display));
-    ASSERT_TRUE(PollUntil([&] { return shared.Still(); }, 10)) << "looking away did not stop the ticks";
+    ASSERT_TRUE(WaitFor("the ticks to stop", [&] { return shared.Ticks(); },
+                        [&](long) { return shared.Still(); }, 10))
+        << "looking away did not stop the ticks";
+    // Once the card shows, the pause has been taken: no tick may follow.
+    ASSERT_TRUE(AwaitCard(true, 10)) << "no pause card";
     const GameState before = shared.State();
     const long ticks = shared.Ticks();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // paused this long
     EXPECT_EQ(shared.Ticks(), ticks);
     EXPECT_TRUE(SameState(shared.State(), before)) << "the state changed while paused";
-    EXPECT_TRUE(PollUntil([&] { return ShowsCard(); }, 10)) << "no pause card";
 
     ASSERT_TRUE(Sh(w->display, "xdotool windowfocus --sync " + w->id));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // time for a wrong resume to show
     EXPECT_EQ(shared.Ticks(), ticks) << "the focus coming back resumed the game by itself";
 
     ASSERT_TRUE(w->Key("Return"));
-    EXPECT_TRUE(PollUntil([&] { return shared.Ticks() > ticks + 10; }, 10)) << "a key did not resume";
+    EXPECT_TRUE(WaitFor("more than " + std::to_string(ticks + 10) + " ticks",
+                        [&] { return shared.Ticks(); }, [&](long t) { return t > ticks + 10; }, 10))
+        << "a key did not resume";
     EXPECT_FALSE(OpeningSkipped(shared)) << "the key that resumed reached the game";
-    EXPECT_TRUE(PollUntil([&] { return !ShowsCard(); }, 10)) << "the pause card stayed";
+    EXPECT_TRUE(AwaitCard(false, 10)) << "the pause card stayed";
 }
 
 // P pauses and resumes by hand, and neither press reaches the game; while
@@ -615,21 +625,25 @@ TEST_F(HostOnEndlessOpening, PPausesAndResumesAndTheQuestionStillComes) {
 
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(w->Key("p"));
-        ASSERT_TRUE(PollUntil([&] { return shared.Still(); }, 10)) << "P did not stop the ticks";
-        EXPECT_TRUE(PollUntil([&] { return ShowsCard(); }, 10)) << "no pause card";
+        ASSERT_TRUE(WaitFor("the ticks to stop", [&] { return shared.Ticks(); },
+                            [&](long) { return shared.Still(); }, 10))
+            << "P did not stop the ticks";
+        EXPECT_TRUE(AwaitCard(true, 10)) << "no pause card";
         if (round == 1) break;
         const long ticks = shared.Ticks();
         ASSERT_TRUE(w->Key("p"));
-        EXPECT_TRUE(PollUntil([&] { return shared.Ticks() > ticks + 10; }, 10)) << "P did not resume";
+        EXPECT_TRUE(WaitFor("more than " + std::to_string(ticks + 10) + " ticks",
+                            [&] { return shared.Ticks(); }, [&](long t) { return t > ticks + 10; }, 10))
+            << "P did not resume";
         EXPECT_FALSE(OpeningSkipped(shared)) << "P reached the game";
     }
     const long ticks = shared.Ticks();
     ASSERT_TRUE(w->Key("Escape"));
-    ASSERT_TRUE(PollUntil([&] { return ShowsQuestion(*w); }, 20)) << "no question over the pause";
+    ASSERT_TRUE(AwaitQuestion(*w, true, 20)) << "no question over the pause";
     ASSERT_TRUE(w->Key("n"));
-    EXPECT_TRUE(PollUntil([&] { return ShowsCard(); }, 10))
+    EXPECT_TRUE(AwaitCard(true, 10))
         << "いいえ did not return to the pause";
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // time for a wrong resume to show
     EXPECT_EQ(shared.Ticks(), ticks);
 }
 
@@ -650,18 +664,33 @@ TEST_F(HostOnEndlessOpening, MSilencesTheOutputAndNeverReachesTheGame) {
         for (char c; in.get(c);) loud += c != 0;
         return loud;
     };
-    ASSERT_TRUE(PollUntil([&] { return soundAfter(0) > 1000; }, 30)) << "no sound came out";
+    ASSERT_TRUE(WaitFor("sound from the device", [&] { return soundAfter(0); },
+                        [](std::size_t loud) { return loud > 1000; }, 30))
+        << "no sound came out";
 
     ASSERT_TRUE(w->Key("m"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // what was mixed before the press
+    // What was mixed before the press comes out first; then a stretch of
+    // output all silence.
+    std::uintmax_t quietFrom = fs::file_size(out);
+    ASSERT_TRUE(WaitFor(
+        "silent bytes after M",
+        [&] {
+            const bool loud = soundAfter(quietFrom) > 0;
+            const std::uintmax_t size = fs::file_size(out);
+            if (loud) quietFrom = size;
+            return size - quietFrom;
+        },
+        [](std::uintmax_t quiet) { return quiet > 20'000; }, 10));
     const std::uintmax_t muted = fs::file_size(out);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // muted this long
     EXPECT_GT(fs::file_size(out), muted + 100'000) << "the device stopped instead";
     EXPECT_EQ(soundAfter(muted), 0u) << "sound came out while muted";
 
     ASSERT_TRUE(w->Key("m"));
     const std::uintmax_t unmuted = fs::file_size(out);
-    EXPECT_TRUE(PollUntil([&] { return soundAfter(unmuted) > 1000; }, 10)) << "M again brought no sound";
+    EXPECT_TRUE(WaitFor("sound from the device", [&] { return soundAfter(unmuted); },
+                        [](std::size_t loud) { return loud > 1000; }, 10))
+        << "M again brought no sound";
     EXPECT_FALSE(OpeningSkipped(shared)) << "M reached the game";
 }
 

@@ -1,6 +1,7 @@
 // zelpha-assets OUTDIR [CONTACT_SHEET]: makes every picture and sound of the
 // game into OUTDIR, and with a second argument the review sheet of pictures.
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 
 #include "art/draw.h"
 #include "art/grid.h"
+#include "platform/media/file_out.h"
 #include "platform/media/fonts.h"
 #include "platform/media/png.h"
 #include "scenes/scenes.h"
@@ -33,9 +35,10 @@ void MakeSounds(const fs::path& music, const fs::path& out) {
         std::stringstream text;
         text << in.rdbuf();
         const Score score = ParseScore(text.str(), file.string());
-        std::ofstream wav(out / score.file, std::ios::binary);
-        wav << WavBytes(Synthesise(score));
-        if (!wav) throw std::runtime_error("cannot write " + (out / score.file).string());
+        const std::string bytes = WavBytes(Synthesise(score));
+        FileOut wav(out / score.file);
+        wav.Write(bytes.data(), bytes.size());
+        wav.Close();
     }
 }
 
@@ -70,6 +73,8 @@ Picture Make(const SheetLayout& l, TextRasterizer& fonts, const Picture& cap, co
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file past the size limit (ulimit -f) is a failed write, named in one line.
+    std::signal(SIGXFSZ, SIG_IGN);
     // zelpha-assets --zoom IN.png OUT.png N: a picture N times larger, for a close look.
     if (argc == 5 && std::string(argv[1]) == "--zoom") {
         try {

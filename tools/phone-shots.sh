@@ -12,10 +12,8 @@ work=$(mktemp -d)
 trap 'kill "${server:-}" 2>/dev/null; rm -rf "$work"' EXIT
 python3 -u -m http.server --bind 127.0.0.1 --directory build-web/site 0 > "$work/address" 2> /dev/null &
 server=$!
-for _ in $(seq 100); do
-    grep -q http "$work/address" && break
-    sleep 0.1
-done
+. scripts/wait.sh
+wait_for "the server to say its address" 30 grep http "$work/address"
 url=$(sed -n 's|.*(\(http://[^)]*\)).*|\1|p' "$work/address" | head -1)
 mkdir "$work/shots"
 NODE_PATH=build-web/node/node_modules node tests/web/phone-check.js "$url" "$work/shots" > /dev/null

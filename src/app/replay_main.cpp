@@ -11,7 +11,10 @@
 
 int main(int argc, char** argv) {
     HoldStandardStreams();
+    // An output nobody reads, or a file past the size limit (ulimit -f), is
+    // a failed write, reported like any other.
     IgnoreBrokenPipe();
+    IgnoreFileSizeLimit();
     std::vector<std::string> args = Utf8Arguments(argc, argv);
     std::vector<char*> utf8Argv;
     for (std::string& arg : args) utf8Argv.push_back(arg.data());

@@ -125,8 +125,7 @@ TEST_F(DebianPackage, UnpackedGameShowsTheTitleFromAnyFolder) {
 
     // The title picture, as the build tree has it, somewhere in the window.
     const Picture title = LoadGamePictures(ZELPHA_BINARY_DIR "/assets").OPEN_P.picture;
-    const auto showsTitle = [&] {
-        const std::optional<Picture> shot = window->Shot();
+    const auto showsTitle = [&](const std::optional<Picture>& shot) {
         if (!shot) return false;
         for (int y = 0; y + title.Height() <= shot->Height(); ++y) {
             for (int x = 0; x + title.Width() <= shot->Width(); ++x) {
@@ -139,7 +138,7 @@ TEST_F(DebianPackage, UnpackedGameShowsTheTitleFromAnyFolder) {
         }
         return false;
     };
-    EXPECT_TRUE(PollUntil(showsTitle, 30, std::chrono::milliseconds(200)))
+    EXPECT_TRUE(WaitFor("the title picture", window->Shots(), showsTitle, 30, std::chrono::milliseconds(200)))
         << "the title picture never showed; the game said: " << Shell("cat " + Quoted(err)).out;
     EXPECT_TRUE(game.Running());
 }

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Both runners on every case of tests/web/hostile-inputs.txt: the same exit
-# status, output and error lines, and neither may hang. With SYSTEM, the
-# cases marked "# not on SYSTEM:" may differ, as long as the other runner
-# ends with one of its own statuses (0, 1 or 2), not a crash's.
-#   tests/web/hostile-inputs.sh NATIVE_RUNNER OTHER_RUNNER [SYSTEM]
+# status, output and error lines, and neither may hang.
+#   tests/web/hostile-inputs.sh NATIVE_RUNNER OTHER_RUNNER [PART/PARTS [SYSTEM]]
+# With PART/PARTS (1/3, 2/3, 3/3) only every PARTS-th case from the PART-th
+# on, so that the parts can run side by side. With SYSTEM, the cases marked
+# "# not on SYSTEM:" may differ, as long as the other runner ends with one
+# of its own statuses (0, 1 or 2), not a crash's.
 set -uo pipefail
-native=$(readlink -f "$1") web=$(readlink -f "$2") system=${3:-}
+native=$(readlink -f "$1") web=$(readlink -f "$2")
+part=${3:-1/1} system=${4:-}
+parts=${part#*/} part=${part%/*}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,9 +26,11 @@ play() {
     { echo "--- errors and status:"; cat "$work/errors"; } >> "$work/$3"
 }
 
-cases=0 same=0 marked=0
+cases=0 same=0 marked=0 index=0
 while IFS= read -r line; do
     case $line in '' | '#'*) continue ;; esac
+    index=$((index + 1))
+    [ $(((index - 1) % parts + 1)) -eq "$part" ] || continue
     cases=$((cases + 1))
     play "$native" "$line" native
     play "$web" "$line" web
@@ -41,5 +47,5 @@ while IFS= read -r line; do
     fi
     diff "$work/native" "$work/web" | cut -c 1-200 | head -n 8
 done < "$here/hostile-inputs.txt"
-echo "hostile inputs: $same of $cases the same through both runners${system:+, $marked differing as marked for $system}"
+echo "hostile inputs${3:+ (part $part of $parts)}: $same of $cases the same through both runners${system:+, $marked differing as marked for $system}"
 [ $((same + marked)) -eq "$cases" ]

@@ -11,8 +11,10 @@
 // through WebDriver BiDi: no offline step there); ImageMagick's compare.
 'use strict';
 const launch = require('./launch');
+const { pause, until, stateIs, pageHolds, cardReady, frames } = require('./wait');
 const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
+const http = require('http');
 const os = require('os');
 const path = require('path');
 const crypto = require('crypto');
@@ -28,7 +30,26 @@ const check = (ok, what) => {
   console.log((ok ? 'ok   ' : 'FAIL ') + what);
   if (!ok) failed = true;
 };
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+// Whether the page has drawn anything yet (the start card, at first).
+const drawn = () => window.Module && Module._zelpha_state &&
+  document.getElementById('screen').getContext('2d').getImageData(0, 0, 650, 480).data.some((v, i) => i % 4 !== 3 && v > 0);
+
+// A server in front of the site's that sends the first half of one file and
+// then nothing, holding the connection open. Resolves to its address.
+function halfway(site, file) {
+  const server = http.createServer(async (req, res) => {
+    const real = await fetch(new URL(req.url, site));
+    const body = Buffer.from(await real.arrayBuffer());
+    res.writeHead(real.status, { 'Content-Type': real.headers.get('Content-Type') || 'application/octet-stream',
+                                 'Content-Length': body.length });
+    if (req.url.endsWith(file)) res.write(body.subarray(0, body.length >> 1));
+    else res.end(body);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+    url: new URL(new URL(site).pathname, `http://127.0.0.1:${server.address().port}`).href,
+    close: () => { server.closeAllConnections(); server.close(); },
+  })));
+}
 
 (async () => {
   const browser = await launch(firefox);
@@ -45,25 +66,14 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
     const state = () => page.evaluate(() =>
       JSON.parse(Module.UTF8ToString(Module._zelpha_state())));
-    const waitFor = (fn, arg, what) =>
-      page.waitForFunction(fn, { timeout: 20000, polling: 50 }, arg).then(() => true, () => {
-        check(false, what + ' (not within 20 s)');
-        return false;
-      });
-    const stateIs = (test, what) => waitFor((t) => {
-      if (!window.Module || !Module._zelpha_state) return false;
-      const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
-      return s !== null && new Function('s', 'return ' + t)(s);
-    }, test, what);
+    const waitFor = (fn, arg, what) => pageHolds(page, what, fn, arg);
     // The canvas's pixel (x, y) in game pixels, as [r, g, b].
     const pixel = (x, y) => page.evaluate((x, y) => Array.from(
       document.getElementById('screen').getContext('2d').getImageData(x, y, 1, 1).data.slice(0, 3)), x, y);
 
     await page.goto(url);
     // The start card: drawn, and the game not started until a key.
-    await waitFor(() => window.Module && Module._zelpha_state &&
-      document.getElementById('screen').getContext('2d').getImageData(0, 0, 650, 480).data.some((v, i) => i % 4 !== 3 && v > 0),
-      null, 'the start card is drawn');
+    check(await waitFor(drawn, null, 'the start card drawn'), 'the start card is drawn');
     // The largest whole scale that fits, following the window.
     for (const [w, h, width] of [[1400, 1000, '1300px'], [1299, 1000, '650px'], [1300, 959, '650px'],
                                  [1950, 1440, '1950px'], [500, 300, '406.25px']]) {
@@ -74,8 +84,10 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
       check(shown === width, `a ${w} x ${h} window shows the canvas ${shown} wide`);
     }
     await page.setViewport({ width: 1400, height: 1000 });
-    await pause(300);
-    check((await page.evaluate(() => Module.UTF8ToString(Module._zelpha_state()))) === 'null',
+    // Ready for keys and a few frames on, still the card.
+    const ready = await cardReady(page);
+    for (let i = 0; i < 5; ++i) await frames(page);
+    check(ready && (await page.evaluate(() => Module.UTF8ToString(Module._zelpha_state()))) === 'null',
       'the start card waits for the player');
 
     // Everything the first visit fetched (headers too), the page's data all in.
@@ -91,9 +103,11 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     // Firefox counts a file the worker revalidated (304, no body sent) at its
     // full size: there only the page's own bytes are weighed.
     const total = fetched + (firefox ? 0 : kept);
-    // The pause card's words added about 4 KB of glyphs to the text table.
-    check(total > 0 && total <= 405000,
-      `the first visit fetches ${(total / 1000).toFixed(1)} KB, at most 405 (the worker ${(kept / 1000).toFixed(1)}` +
+    // The pause card's words added about 4 KB of glyphs to the text table;
+    // index.html's loader (bounds and deadlines), read by the page and again
+    // by its worker, about 6 more.
+    check(total > 0 && total <= 410000,
+      `the first visit fetches ${(total / 1000).toFixed(1)} KB, at most 410 (the worker ${(kept / 1000).toFixed(1)}` +
       (firefox ? ' as Firefox counts its revalidations, not added)' : ' of them)'));
     // The page's synthesiser makes every sound of assets/, byte for byte.
     const made = await page.evaluate(async () => {
@@ -116,13 +130,13 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     check(sameSounds, `the page's sounds equal assets/*.wav (${Object.keys(made).sort().join(', ')})`);
 
     await page.keyboard.press(' ');
-    check(await stateIs('s.timer === 4 && s.ticks > 5', 'the opening runs after a key'), 'the opening runs after a key');
+    check(await stateIs(page, 's.timer === 4 && s.ticks > 5', 'the opening runs after a key'), 'the opening runs after a key');
     check(await waitFor(() => ZelphaPage.sounding > 0, null, 'the opening sounds'), "the opening picture's music plays");
     // Mute: the sound's last stage goes silent, as an analyser after it reads.
     const loudest = () => page.evaluate(() => new Promise((resolve) => {
       const out = ZelphaPage.output, meter = out.context.createAnalyser();
       out.connect(meter);
-      setTimeout(() => {
+      setTimeout(() => {  // listens this long
         const wave = new Float32Array(meter.fftSize);
         meter.getFloatTimeDomainData(wave);
         out.disconnect(meter);
@@ -140,13 +154,13 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
         `the 消音 button silences the sound (loudest ${loud.toFixed(3)}, then ${silent}) and reads ${label}`);
     }
     await page.mouse.click(700, 500);
-    check(await stateIs('s.timer === 2', 'a click skips the opening'), 'a click skips the opening');
+    check(await stateIs(page, 's.timer === 2', 'a click skips the opening'), 'a click skips the opening');
     await page.mouse.click(700, 500);
-    check(await stateIs('s.timer === 1', 'a click skips the intro into the dive'), 'a click skips the intro into the dive');
+    check(await stateIs(page, 's.timer === 1', 'a click skips the intro into the dive'), 'a click skips the intro into the dive');
 
     // About 50 ticks a second of the page's own clock.
     const t0 = await page.evaluate(() => [performance.now(), JSON.parse(Module.UTF8ToString(Module._zelpha_state())).ticks]);
-    await pause(1500);
+    await pause(1500);  // the time itself is what this measures
     const t1 = await page.evaluate(() => [performance.now(), JSON.parse(Module.UTF8ToString(Module._zelpha_state())).ticks]);
     const rate = (t1[1] - t0[1]) / ((t1[0] - t0[0]) / 1000);
     check(rate > 30 && rate < 60, `the dive runs at about 50 ticks a second (${rate.toFixed(1)})`);
@@ -188,6 +202,7 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     check(byP && await goesOn() && await presses() === pressed, 'P pauses and resumes, and the game never sees it');
 
     const before = await state();
+    // A player's rhythm: the latch counts a press only after a release.
     for (let i = 0; i < 25; ++i) {
       await page.keyboard.down(' ');
       await pause(30);
@@ -213,17 +228,17 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
     // Escape: the question over the picture, and no ticks while it is open.
     await page.keyboard.press('Escape');
-    await pause(300);
+    await waitFor(() => ZelphaPage.asking, null, 'the question after Escape');
     const asked = (await state()).ticks;
-    await pause(500);
+    await pause(500);  // held still for this long
     check((await state()).ticks === asked, 'the ticks stop while the question is open');
     const bar = await pixel(209 + 100, 184 + 10);
     check(bar.join() === '10,36,106', `the question is drawn in the canvas (title bar ${bar})`);
     await page.keyboard.press('n');
-    check(await stateIs(`s.ticks > ${asked + 10}`, 'No resumes the game'), 'No resumes the game');
+    check(await stateIs(page, `s.ticks > ${asked + 10}`, 'No resumes the game'), 'No resumes the game');
 
     await page.keyboard.press('Escape');
-    await pause(300);
+    await waitFor(() => ZelphaPage.asking, null, 'the question after Escape again');
     await page.keyboard.press('y');
     check(await waitFor(() => {
       const line = document.getElementById('line');
@@ -246,35 +261,34 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
         navigator.getGamepads = () => [window.standIn];
       });
       await p.goto(url);
-      await p.waitForFunction(() => window.Module && Module._zelpha_state, { timeout: 20000, polling: 50 });
       const stateOf = async () => JSON.parse(await p.evaluate(() => Module.UTF8ToString(Module._zelpha_state())));
-      const push = async (i) => {
+      // A button held until the page shows what it does, and let go until
+      // the page has read that (it reads the pads once a frame).
+      const push = async (i, shows) => {
         await p.evaluate((i) => { standIn.buttons[i].pressed = true; }, i);
-        await pause(120);
+        const done = await shows();
         await p.evaluate((i) => { standIn.buttons[i].pressed = false; }, i);
-        await pause(120);
+        await frames(p);
+        return done;
       };
-      const until = (test) => p.waitForFunction((t) => {
-        const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
-        return s !== null && new Function('s', 'return ' + t)(s);
-      }, { timeout: 20000, polling: 50 }, test).then(() => true, () => false);
-      await pause(500);  // the start card takes keys once the sounds are made
-      let dove = true;
+      let dove = await cardReady(p);
       for (const t of ['s.timer === 4 && s.ticks > 5', 's.timer === 2', 's.timer === 1']) {
-        await push(0);
-        dove = dove && await until(t);
+        dove = dove && await push(0, () => stateIs(p, t, `the pad's A: ${t}`));
       }
       check(dove, 'the pad\'s A starts the game and skips the opening and the intro');
-      await push(9);
+      const opened = await push(9, () => pageHolds(p, "the pad's Start to ask", () => ZelphaPage.asking));
       const asked = (await stateOf()).ticks;
-      await pause(400);
-      const stopped = (await stateOf()).ticks === asked && await p.evaluate(() => ZelphaPage.asking);
-      await push(1);
-      check(stopped && await until(`s.ticks > ${asked + 10}`), "the pad's Start asks the question and B answers いいえ");
+      await pause(400);  // held still for this long
+      const stopped = opened && (await stateOf()).ticks === asked && await p.evaluate(() => ZelphaPage.asking);
+      const answered = await push(1, () => stateIs(p, `s.ticks > ${asked + 10}`, "the game going on after the pad's B"));
+      check(stopped && answered, "the pad's Start asks the question and B answers いいえ");
       await p.browserContext().close();
     }
 
-    // Faults: each shows one line in the page, never a blank black page.
+    // Faults: each shows one line in the page, never a blank black page,
+    // naming the file where one is at fault.
+    const half = await halfway(url, '/data/text.bin.gz');
+    const kHtml = '<!DOCTYPE html><html><head><title>404</title></head><body>Not here.</body></html>';
     const faults = [
       ['a missing data file', (p) => p.on('request', (r) =>
         r.url().endsWith('/data/text.bin.gz') ? r.respond({ status: 404, body: '' }) : r.continue())],
@@ -297,19 +311,86 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
         p.on('request', (r) => r.continue());
         return p.evaluateOnNewDocument(() => { delete window.WebAssembly; });
       }],
+      // Stalled downloads: a server that never answers, or stops half way.
+      ['files.json never answered', (p) => p.on('request', (r) => r.url().endsWith('/files.json') || r.continue()),
+        'files.json'],
+      ['half of data/text.bin.gz, then nothing', (p) => {
+        p.on('request', (r) => r.continue());
+        return half.url;
+      }, 'text.bin'],
+      // The page's script and the program's, bounded and checked as the data are.
+      ['a page.js.gz inflating to 256 MB', (p) => {
+        const body = zlib.gzipSync(Buffer.alloc(256 << 20), { level: 1 });
+        p.on('request', (r) => r.url().endsWith('/page.js.gz') ? r.respond({ status: 200, body }) : r.continue());
+      }, 'page.js'],
+      ...['page.js.gz', 'zelpha.js.gz'].flatMap((file) => [
+        [`a host's HTML page for ${file}`, (p) => p.on('request', (r) =>
+          r.url().endsWith('/' + file) ? r.respond({ status: 200, contentType: 'text/html', body: kHtml }) : r.continue()),
+        file.slice(0, -3)],
+        [`an empty ${file}`, (p) => p.on('request', (r) =>
+          r.url().endsWith('/' + file) ? r.respond({ status: 200, body: '' }) : r.continue()), file.slice(0, -3)]]),
+      // The line stays at most 200 characters, however long what it says.
+      ['a zelpha.js that throws a long error', (p) => p.on('request', (r) => r.url().endsWith('/zelpha.js.gz') ?
+        r.respond({ status: 200, body: `throw new Error('${'長'.repeat(400)}');` }) : r.continue()), 'zelpha.js'],
     ];
-    for (const [what, arrange] of faults) {
+    for (const [what, arrange, names] of faults) {
       // A context of its own: no service worker answers from its cache.
       const p = await (await browser.createBrowserContext()).newPage();
       await p.setRequestInterception(true);
-      await arrange(p);
-      await p.goto(url);
-      const shown = await p.waitForFunction(() => {
+      const at = await arrange(p);
+      await p.goto(typeof at === 'string' ? at : url);
+      // A stall is given up after 10 s without a byte.
+      const shown = await until(`one line in the page for ${what}`, () => p.evaluate(() => {
         const line = document.getElementById('line');
-        return !line.hidden && line.textContent;
-      }, { timeout: 20000, polling: 50 }).then((h) => h.jsonValue(), () => '');
-      check(shown.startsWith('ゲームを始められません') && shown.length < 300, `${what} shows one line: ${shown}`);
+        return line.hidden ? '' : line.textContent;
+      })) || '';
+      check(shown.startsWith('ゲームを始められません') && [...shown].length <= 200 && (!names || shown.includes(names)),
+        `${what} shows one line${names ? ' naming ' + names : ''}: ${shown}`);
       await p.browserContext().close();
+    }
+    half.close();
+
+    // A key that ended a pause, released while the quit question is open:
+    // its next release reaches the game like every other (the journal
+    // pairs each press of Space after the question with its release). A
+    // browser of its own, as for the offline start below.
+    {
+      const solo = await launch(firefox);
+      try {
+        const p = await solo.newPage();
+        await p.goto(url);
+        const flag = (name) => pageHolds(p, `ZelphaPage.${name}`, (n) => ZelphaPage[n], name);
+        let ready = await cardReady(p);
+        await p.keyboard.press('Enter');
+        ready = ready && await stateIs(p, 's.timer === 4', 'the opening');
+        await p.keyboard.press('p');
+        ready = ready && await flag('paused');
+        await p.keyboard.down(' ');
+        await p.keyboard.press('Escape');
+        ready = ready && await flag('asking');
+        await p.keyboard.up(' ');
+        await frames(p);  // the release taken while the question is open
+        await p.keyboard.press('n');
+        ready = ready && await pageHolds(p, 'the question to close', () => !ZelphaPage.asking);
+        const spaces = async () => {
+          const lines = (await p.evaluate(() => Module.UTF8ToString(Module._zelpha_journal()))).split('\n');
+          return [lines.filter((l) => l === 'down 32').length, lines.filter((l) => l === 'up 32').length];
+        };
+        const [downs0, ups0] = await spaces();
+        for (let i = 0; i < 5; ++i) {
+          await p.keyboard.down(' ');
+          await pause(60);  // a tap as long as a player's
+          await p.keyboard.up(' ');
+          await pause(60);
+        }
+        const [downs1, ups1] = await until('five presses and releases of Space in the journal', spaces,
+          ([d, u]) => d - downs0 >= 5 && u - ups0 >= 5, 20) || await spaces();
+        const downs = downs1 - downs0, ups = ups1 - ups0;
+        check(ready && downs === 5 && ups === 5, 'a key that ended a pause, released in the question, leaves the next ' +
+          `releases to the game (${downs} presses and ${ups} releases of Space after it)`);
+      } finally {
+        await solo.close();
+      }
     }
 
     // Offline: after one visit, with the network cut, a reload still starts
@@ -323,20 +404,14 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
         const p = await solo.newPage();
         await p.setViewport({ width: 1400, height: 1000 });
         await p.goto(url);
-        const kept = await p.waitForFunction(() => navigator.serviceWorker.ready.then(() => true),
-          { timeout: 20000 }).then(() => true, () => false);
+        const kept = await pageHolds(p, 'the service worker', () => navigator.serviceWorker.ready.then(() => true));
         await p.setOfflineMode(true);
         await p.reload().catch(() => {});
-        const started = kept && await p.waitForFunction(() => window.Module && Module._zelpha_state &&
-          document.getElementById('screen').getContext('2d').getImageData(0, 0, 650, 480).data.some((v, i) => i % 4 !== 3 && v > 0),
-        { timeout: 20000, polling: 50 }).then(() => true, () => false);
+        const started = kept && await pageHolds(p, 'the start card offline', drawn) && await cardReady(p);
         let played = false;
         if (started) {
           await p.keyboard.press(' ');
-          played = await p.waitForFunction(() => {
-            const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
-            return s !== null && s.ticks > 5;
-          }, { timeout: 20000, polling: 50 }).then(() => true, () => false);
+          played = await stateIs(p, 's.ticks > 5', 'the game offline after a key');
         }
         check(started && played, 'with the network cut, a reload still starts the game');
       } finally {

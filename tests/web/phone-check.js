@@ -9,6 +9,7 @@
 // ImageMagick's convert.
 'use strict';
 const launch = require('./launch');
+const { pause, until, stateIs, pageHolds, cardReady } = require('./wait');
 const { execFileSync } = require('child_process');
 const path = require('path');
 
@@ -18,7 +19,6 @@ const check = (ok, what) => {
   console.log((ok ? 'ok   ' : 'FAIL ') + what);
   if (!ok) failed = true;
 };
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const kWidth = 650, kHeight = 480;
 
 // Three device pixels to a CSS pixel, as most phones have; the tablet two.
@@ -106,10 +106,10 @@ function blocks(screen, screenWidth, frame, picture, tolerance) {
       await page.setViewport({ width: device.width, height: device.height, deviceScaleFactor: device.ratio,
                                isMobile: true, hasTouch: true });
       await page.goto(url);
-      await page.waitForFunction(() => window.Module && Module._zelpha_state &&
-        document.getElementById('screen').getContext('2d').getImageData(0, 0, 650, 480).data.some((v, i) => i % 4 !== 3 && v > 0),
-      { timeout: 20000, polling: 50 });
       const label = `a ${device.width} x ${device.height} ${device.name.replace('-', ' ')}`;
+      check(await pageHolds(page, `the start card on ${label}`, () => window.Module && Module._zelpha_state &&
+        document.getElementById('screen').getContext('2d').getImageData(0, 0, 650, 480).data.some((v, i) => i % 4 !== 3 && v > 0)),
+      `${label} draws the start card`);
       let layout = await layoutOf(page);
       const tall = device.height > device.width;
       if (tall) {
@@ -118,7 +118,7 @@ function blocks(screen, screenWidth, frame, picture, tolerance) {
         const button = await page.$('#turn button');
         const b = await button.boundingBox();
         await page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
-        await page.waitForFunction(() => document.getElementById('turn').hidden, { timeout: 5000 }).catch(() => {});
+        await pageHolds(page, 'the card to go after 縦のまま遊ぶ', () => document.getElementById('turn').hidden);
         layout = await layoutOf(page);
       }
       const { picture, buttons, width, height } = layout;
@@ -169,12 +169,9 @@ function blocks(screen, screenWidth, frame, picture, tolerance) {
 
   // The phone's game, by taps from the start card to the end.
   async function playByTouch(page, label) {
-    const stateOf = async () => JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._zelpha_state())));
     const journal = () => page.evaluate(() => Module.UTF8ToString(Module._zelpha_journal()));
-    const until = (test, ms = 20000) => page.waitForFunction((t) => {
-      const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
-      return s !== null && new Function('s', 'return ' + t)(s);
-    }, { timeout: ms, polling: 50 }, test).then(() => true, () => false);
+    const stateOf = async () => JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._zelpha_state())));
+    const reaches = (test, seconds) => stateIs(page, test, test, seconds);
     const centre = (selector) => page.evaluate((selector) => {
       const r = document.querySelector(selector).getBoundingClientRect();
       return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
@@ -198,12 +195,13 @@ function blocks(screen, screenWidth, frame, picture, tolerance) {
     });
 
     const middle = await inPicture(325, 240);
+    await cardReady(page);
     await tap(middle);  // starts the game
-    check(await until('s.timer === 4 && s.ticks > 5'), `${label}: a tap on the start card starts the game`);
+    check(await reaches('s.timer === 4 && s.ticks > 5'), `${label}: a tap on the start card starts the game`);
     await tap(middle);
-    await until('s.timer === 2');
+    await reaches('s.timer === 2');
     await tap(middle);
-    check(await until('s.timer === 1'), 'taps in the picture skip the opening and the intro');
+    check(await reaches('s.timer === 1'), 'taps in the picture skip the opening and the intro');
 
     // Two thumbs down at once, on 泳ぐ and 浮上, then both lifted.
     const swim = await centre('#pad [data-key="Space"]'), rise = await centre('#pad [data-key="Enter"]');
@@ -211,20 +209,24 @@ function blocks(screen, screenWidth, frame, picture, tolerance) {
     const points = [{ x: swim.x, y: swim.y, id: 1 }, { x: rise.x, y: rise.y, id: 2 }];
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [points[0]] });
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
-    await pause(200);
-    const held = await page.evaluate(() => document.querySelectorAll('#pad .down').length);
-    const heldJournal = await journal();
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    await pause(200);
-    const lifted = await page.evaluate(() => document.querySelectorAll('#pad .down').length);
-    await cdp.detach();
     const tail = (j) => j.split('\n').filter((l) => /^(down|up) /.test(l)).slice(-2).sort().join(', ');
-    const liftedJournal = await journal();
+    // Both buttons lit and both presses in the journal (the game has taken them).
+    const thumbs = () => page.evaluate(() => [document.querySelectorAll('#pad .down').length,
+      Module.UTF8ToString(Module._zelpha_journal())]).then(([n, j]) => ({ n, tail: tail(j), j }));
+    const heldNow = await until('both thumbs held', thumbs, (t) => t.n === 2 && t.tail === 'down 13, down 32') ||
+      await thumbs();
+    const held = heldNow.n, heldJournal = heldNow.j;
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    const liftedNow = await until('both thumbs lifted', thumbs, (t) => t.n === 0 && t.tail === 'up 13, up 32') ||
+      await thumbs();
+    const lifted = liftedNow.n, liftedJournal = liftedNow.j;
+    await cdp.detach();
     check(held === 2 && tail(heldJournal) === 'down 13, down 32' && lifted === 0 && tail(liftedJournal) === 'up 13, up 32',
       `two thumbs held at once press both keys (${tail(heldJournal)}) and lifting releases both (${tail(liftedJournal)})`);
 
     // Mashing 泳ぐ: each tap a press and a release, so the latch lets the diver swim.
     const before = await stateOf();
+    // A player's rhythm: the latch counts a press only after a release.
     for (let i = 0; i < 25; ++i) {
       await tap(swim);
       await pause(40);
@@ -242,8 +244,8 @@ function blocks(screen, screenWidth, frame, picture, tolerance) {
       await tap(swim);
       await pause(30);
     }
-    await pause(100);
-    const felt = await page.evaluate(() => [window.hurts, window.buzzes.length]);
+    const felt = await until('a buzz for the hurt', () => page.evaluate(() => [window.hurts, window.buzzes.length]),
+      (f) => f[0] > 0 && f[1] > 0) || await page.evaluate(() => [window.hurts, window.buzzes.length]);
     check(felt[0] > 0 && felt[1] > 0, `mashing on, the diver is hurt ${felt[0]} times and the phone buzzes ${felt[1]} times ` +
       `(after ${((Date.now() - mashing) / 1000).toFixed(1)} s)`);
 
@@ -252,23 +254,22 @@ function blocks(screen, screenWidth, frame, picture, tolerance) {
     const ticks = async () => (await stateOf()).ticks;
     const pressed = (await journal()).split('\n').filter((l) => /^(down|up|click)/.test(l)).length;
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    const carded = await page.waitForFunction(() => !document.getElementById('turn').hidden && ZelphaPage.paused,
-      { timeout: 5000, polling: 50 }).then(() => true, () => false);
+    const carded = await pageHolds(page, 'the card to turn the phone, the game paused',
+      () => !document.getElementById('turn').hidden && ZelphaPage.paused);
     const t0 = await ticks();
-    await pause(400);
     await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    await pause(400);
-    const waits = await page.evaluate(() => document.getElementById('turn').hidden && ZelphaPage.paused) &&
-      await ticks() === t0;
+    const gone = await pageHolds(page, 'the card to go when turned back', () => document.getElementById('turn').hidden);
+    await pause(400);  // held still for this long
+    const waits = gone && await page.evaluate(() => ZelphaPage.paused) && await ticks() === t0;
     await tap(await inPicture(325, 240));
-    const goes = await until(`s.ticks > ${t0 + 10}`, 5000);
+    const goes = await reaches(`s.ticks > ${t0 + 10}`);
     const unseen = (await journal()).split('\n').filter((l) => /^(down|up|click)/.test(l)).length === pressed;
     check(carded && waits && goes && unseen, 'turned upright mid-dive the card shows and the game pauses; ' +
       'turned back it stays paused until a tap, which the game never sees');
 
     // 終了 asks; 浮上 and 泳ぐ, tapped meanwhile, answer nothing; いいえ in the picture does.
     await tap(await centre('#quit'));
-    const asking = await page.waitForFunction(() => ZelphaPage.asking, { timeout: 5000 }).then(() => true, () => false);
+    const asking = await pageHolds(page, 'the question after 終了', () => ZelphaPage.asking);
     for (let i = 0; i < 3; ++i) {
       await tap(rise);
       await tap(swim);
@@ -277,24 +278,25 @@ function blocks(screen, screenWidth, frame, picture, tolerance) {
     const stillAsking = await page.evaluate(() => ZelphaPage.asking);
     const asked = (await stateOf()).ticks;
     await tap(await inPicture(367, 272));
-    check(asking && stillAsking && await until(`s.ticks > ${asked + 10}`) && /answer no\n/.test(await journal()),
+    check(asking && stillAsking && await reaches(`s.ticks > ${asked + 10}`) && /answer no\n/.test(await journal()),
       'a question opened by 終了 is not answered by 浮上 or 泳ぐ; a tap on いいえ goes on');
 
     // Left alone the diver loses; then 終了 and はい end the game.
-    check(await until('s.timer === 5', 60000), 'left alone after that, the dive is lost and the game-over screen shows');
+    check(await reaches('s.timer === 5', 120), 'left alone after that, the dive is lost and the game-over screen shows');
     await tap(await centre('#quit'));
-    await page.waitForFunction(() => ZelphaPage.asking, { timeout: 5000 }).catch(() => {});
+    await pageHolds(page, 'the question after 終了 on the game-over screen', () => ZelphaPage.asking);
     await tap(await inPicture(282, 272));
-    const ended = await page.waitForFunction(() => {
+    const ended = await pageHolds(page, 'the line saying the game has ended', () => {
       const line = document.getElementById('line');
       return !line.hidden && line.textContent.includes('終了しました');
-    }, { timeout: 10000, polling: 50 }).then(() => true, () => false);
+    });
     check(ended, 'a whole game by taps: はい ends it and the page says so');
     const [buzzes, hurts] = await page.evaluate(() => [window.buzzes, window.hurts]);
     const spaced = buzzes.every((t, i) => i === 0 || t - buzzes[i - 1] >= 200);
     check(spaced && (hurts === 0) === (buzzes.length === 0),
       `the phone buzzed ${buzzes.length} times for ${hurts} hurts, never twice within 200 ms`);
     // A crab held against the diver hurts every tick: one buzz in 200 ms; muted, none.
+    // The time itself is what this checks.
     const rule = await page.evaluate(async () => {
       const wait = (ms) => new Promise((r) => setTimeout(r, ms));
       window.buzzes = [];

@@ -1,22 +1,29 @@
 #!/usr/bin/env python3
 """scripts/serve-web.py against what a browser, a player and a stranger send:
 only the site's own files, as they are, no listings, bad paths answered (not
-crashed on), and one clear line for a start that cannot serve. Run by tests/web/run.sh; needs python3 alone."""
+crashed on), slow clients let go of, and one clear line for a start that
+cannot serve. Run by tests/web/run.sh; needs python3 alone."""
 import gzip
 import http.client
 import os
+import resource
+import select
 import socket
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web.py")
 
 
-def start(*args):
-    """The server's process and its port (None when it gave up)."""
-    proc = subprocess.Popen([sys.executable, SERVER, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+def start(*args, files=None):
+    """The server's process and its port (None when it gave up); files: the
+    most file descriptors it may have open."""
+    few = files and (lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (files, files)))
+    proc = subprocess.Popen([sys.executable, SERVER, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                            preexec_fn=few)
     line = proc.stdout.readline()
     if not line:
         proc.wait()
@@ -51,8 +58,8 @@ class ServeWeb(unittest.TestCase):
         cls.proc.stderr.close()
         cls.tmp.cleanup()
 
-    def get(self, path, headers=None):
-        conn = http.client.HTTPConnection("127.0.0.1", self.port, timeout=10)
+    def get(self, path, headers=None, port=None):
+        conn = http.client.HTTPConnection("127.0.0.1", port or self.port, timeout=10)
         try:
             conn.putrequest("GET", path, skip_accept_encoding=True)
             for k, v in (headers or {}).items():
@@ -110,6 +117,37 @@ class ServeWeb(unittest.TestCase):
             self.assertTrue(s.recv(100).startswith(b"HTTP/1.0 200"))
             s.close()
 
+    def test_slow_clients(self):
+        # More clients than it has file descriptors for, each sending a byte
+        # now and then: a player's request is answered meanwhile, and each
+        # of them is let go within twice the request's deadline of 20 s.
+        proc, port = start(os.path.join(self.tmp.name, "site"), "0", files=128)
+        slow = []
+        try:
+            for _ in range(150):
+                slow.append(socket.create_connection(("127.0.0.1", port), timeout=10))
+                slow[-1].sendall(b"G")
+            self.assertEqual(self.get("/index.html", port=port)[0], 200)
+            began, held = time.monotonic(), set(slow)
+            while held and time.monotonic() - began < 40:
+                for s in list(held):
+                    try:
+                        s.sendall(b"E")
+                        if select.select([s], [], [], 0)[0] and not s.recv(100):
+                            held.discard(s)
+                    except OSError:
+                        held.discard(s)
+                time.sleep(2)
+            self.assertEqual(len(held), 0, f"{len(held)} of {len(slow)} still held after 40 s")
+            self.assertEqual(self.get("/index.html", port=port)[0], 200)
+        finally:
+            for s in slow:
+                s.close()
+            proc.terminate()
+            proc.wait()
+            proc.stdout.close()
+            proc.stderr.close()
+
     def test_starts_that_cannot_serve(self):
         busy = socket.socket()
         busy.bind(("127.0.0.1", 0))
@@ -117,7 +155,9 @@ class ServeWeb(unittest.TestCase):
         taken = busy.getsockname()[1]
         site = os.path.join(self.tmp.name, "site")
         try:
+            # A folder's name as a terminal may show it.
             for args, said in [([os.path.join(self.tmp.name, "none")], "no folder"),
+                               ([os.path.join(self.tmp.name, "no\x1b]0;X\x07ne")], "no\\x1b]0;X\\x07ne to serve"),
                                ([site, "http"], "bad port 'http'"), ([site, "70000"], "bad port '70000'"),
                                ([site, "-1"], "bad port"), ([site, "1", "2"], "usage")]:
                 with self.subTest(args=args):

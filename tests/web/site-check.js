@@ -2,15 +2,18 @@
 // (or Firefox): inside a frame of a page on another site, the way a game
 // portal embeds it, it starts, takes keys after a click and plays a dive,
 // with no fullscreen button where the frame may not have it and with the
-// service worker refused; opened as a file it says how to serve it; and an
-// old service worker steps aside once another site runs at its address.
+// service worker refused; opened as a file it says how to serve it; an
+// old service worker steps aside once its address answers with anything but
+// the game; and an endless file is read whole by neither page nor worker.
 //   node site-check.js SITE_FOLDER GAME_URL [chromium|firefox]
 // GAME_URL serves SITE_FOLDER. Needs puppeteer-core (NODE_PATH), Debian's
 // chromium (or firefox-esr) and python3.
 'use strict';
 const launch = require('./launch');
+const { pause, until, gameState, stateIs, pageHolds } = require('./wait');
 const { spawn } = require('child_process');
 const fs = require('fs');
+const http = require('http');
 const os = require('os');
 const path = require('path');
 const readline = require('readline');
@@ -40,8 +43,17 @@ function serve(args, cwd) {
     proc.on('exit', (code) => reject(new Error(`${args.join(' ')} ended (${code})`)));
   });
 }
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const stop = (proc) => new Promise((r) => { proc.once('exit', r); proc.kill(); });
+// A server of our own, answering each request by respond; resolves to it
+// once it listens on the port (0: any).
+function answer(port, respond) {
+  const server = http.createServer(respond);
+  server.stop = () => new Promise((r) => {
+    server.closeAllConnections();
+    server.close(r);
+  });
+  return new Promise((r) => server.listen(port, '127.0.0.1', () => r(server)));
+}
 
 (async () => {
   const browser = await launch(firefox);
@@ -61,13 +73,8 @@ const stop = (proc) => new Promise((r) => { proc.once('exit', r); proc.kill(); }
       });
       await page.goto(`http://localhost:${portal.port}/portal.html`);
       const frame = await (await page.waitForSelector('iframe')).contentFrame();
-      const until = (test) => frame.waitForFunction((t) => {
-        if (!window.Module || !Module._zelpha_state) return false;
-        const s = JSON.parse(Module.UTF8ToString(Module._zelpha_state()));
-        return s !== null && new Function('s', 'return ' + t)(s);
-      }, { timeout: 20000, polling: 50 }, test).then(() => true, () => false);
-      const started = await frame.waitForFunction(() => window.Module && Module._zelpha_state,
-        { timeout: 20000, polling: 50 }).then(() => true, () => false);
+      const started = await pageHolds(frame, 'the game in the frame', () => window.Module && Module._zelpha_state) &&
+        await pageHolds(frame, 'the start card in the frame to take keys', () => ZelphaPage.ready);
       const [fullHidden, refused] = await frame.evaluate(() => [document.getElementById('full').hidden,
         String(navigator.serviceWorker && navigator.serviceWorker.register).includes('refused')]);
       check(started && fullHidden && refused, 'in another site\'s frame the game starts with its service worker refused, ' +
@@ -75,18 +82,17 @@ const stop = (proc) => new Promise((r) => { proc.once('exit', r); proc.kill(); }
       // A click in the frame starts the game; from then on the keys are its.
       const box = await (await page.$('iframe')).boundingBox();
       await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-      let dove = await until('s.timer === 4 && s.ticks > 5');
-      // Space until the opening and the intro are skipped (each takes its keys a moment after it starts).
-      const timer = async () => JSON.parse(await frame.evaluate(() => Module.UTF8ToString(Module._zelpha_state()))).timer;
+      let dove = await stateIs(frame, 's.timer === 4 && s.ticks > 5', 'the opening after a click in the frame');
+      // Space skips the opening, then the intro.
       const stages = [];
-      for (let i = 0; i < 40 && dove && (await timer()) !== 1; ++i) {
+      for (const next of [2, 1]) {
+        if (!dove) break;
         await page.keyboard.press(' ');
-        await pause(150);
-        const now = await timer();
-        if (stages[stages.length - 1] !== now) stages.push(now);
+        dove = await stateIs(frame, `s.timer === ${next}`, `Space in the frame: timer ${next}`);
+        stages.push(dove ? next : 'none');
       }
-      dove = dove && (await timer()) === 1;
-      const before = await until('true') && JSON.parse(await frame.evaluate(() => Module.UTF8ToString(Module._zelpha_state())));
+      const before = await gameState(frame)();
+      // A player's rhythm: the latch counts a press only after a release.
       for (let i = 0; i < 25; ++i) {
         await page.keyboard.down(' ');
         await pause(30);
@@ -104,33 +110,84 @@ const stop = (proc) => new Promise((r) => { proc.once('exit', r); proc.kill(); }
     {
       const page = await browser.newPage();
       await page.goto('file://' + path.resolve(site, 'index.html'));
-      const said = await page.waitForFunction(() => !document.getElementById('line').hidden &&
-        document.getElementById('line').textContent, { timeout: 20000, polling: 50 }).then((h) => h.jsonValue(), () => '');
+      const said = await until('one line in the page opened as a file', () => page.evaluate(() =>
+        (document.getElementById('line').hidden ? '' : document.getElementById('line').textContent))) || '';
       check(said.includes('python3 -m http.server'), `opened as a file it says: ${said}`);
       await page.close();
     }
 
-    // The game served, visited until its worker runs; then another site on
-    // the same port: the next visit shows that site, not the old game.
-    {
-      const game = await serve([serveWeb, site, '0']);
-      const url = `http://127.0.0.1:${game.port}/`;
+    // The game served, visited until its worker runs; then its address
+    // answers with anything but the game: another site (sw.js 404), a
+    // forbidden folder, a redirect to a login page, a server error. The next
+    // visit shows what is there now, not the old game.
+    const kOther = '<!DOCTYPE html><title>another site</title>';
+    fs.writeFileSync(path.join(work, 'index.html'), kOther);
+    const answers = [
+      ['another site', (port) => serve(['-m', 'http.server', '--bind', '127.0.0.1', String(port)], work)
+        .then(({ proc }) => ({ stop: () => stop(proc) }))],
+      ['403 for everything', (port) => answer(port, (req, res) => res.writeHead(403).end(kOther))],
+      ['a redirect to a login page', (port) => answer(port, (req, res) => (req.url === '/login' ?
+        res.writeHead(200, { 'Content-Type': 'text/html' }).end(kOther) : res.writeHead(302, { Location: '/login' }).end()))],
+      ['500 for everything', (port) => answer(port, (req, res) => res.writeHead(500).end(kOther))],
+    ];
+    let port = 0;
+    for (const [what, other] of answers) {
+      const game = await serve([serveWeb, site, String(port)]);
+      port = game.port;
+      const url = `http://127.0.0.1:${port}/`;
       const page = await (await browser.createBrowserContext()).newPage();
       await page.goto(url);
       await page.evaluate(() => navigator.serviceWorker.ready);
       await stop(game.proc);
-      fs.writeFileSync(path.join(work, 'index.html'), '<!DOCTYPE html><title>another site</title>');
-      const other = await serve(['-m', 'http.server', '--bind', '127.0.0.1', String(game.port)], work);
+      const now = await other(port);
       await page.goto(url);
-      const shown = await page.waitForFunction(() => document.title === 'another site',
-        { timeout: 20000, polling: 100 }).then(() => true, () => false);
+      const shown = await until('the other site at the old address', () => page.evaluate(() => document.title),
+        (title) => title === 'another site');
       const left = await page.evaluate(async () => [(await navigator.serviceWorker.getRegistrations()).length,
         (await caches.keys()).filter((k) => k.startsWith('zelpha')).length]).catch((e) => [e.message]);
       check(shown && left.join() === '0,0',
-        `an old worker steps aside for another site at its address (${shown ? 'shown' : 'not shown'}; ` +
+        `an old worker steps aside when its address answers with ${what} (${shown ? 'shown' : 'not shown'}; ` +
         `workers and caches left: ${left.join(', ')})`);
       await page.browserContext().close();
-      await stop(other.proc);
+      await now.stop();
+    }
+
+    // A file that never ends: neither the page nor its worker (as it
+    // installs) reads it past a bound; each lets go of it.
+    {
+      const endless = '/data/text.bin.gz', sent = [];
+      const chunk = Buffer.alloc(64 << 10, 0x55);
+      const server = await answer(0, (req, res) => {
+        const file = path.join(site, decodeURIComponent(new URL(req.url, 'http://x').pathname));
+        if (req.url !== endless) {
+          fs.readFile(file.endsWith(path.sep) ? file + 'index.html' : file, (e, body) => (e ? res.writeHead(404).end()
+            : res.writeHead(200, { 'Content-Type': file.endsWith('.js') ? 'text/javascript' : 'text/html' }).end(body)));
+          return;
+        }
+        const count = { bytes: 0, open: true };
+        sent.push(count);
+        res.on('close', () => { count.open = false; });
+        res.writeHead(200);
+        const more = () => {
+          while (count.open && count.bytes < 1 << 30) {
+            count.bytes += chunk.length;
+            if (!res.write(chunk)) return res.once('drain', more);
+          }
+        };
+        more();
+      });
+      const page = await (await browser.createBrowserContext()).newPage();
+      await page.goto(`http://127.0.0.1:${server.address().port}/`);
+      // The page's request, then the installing worker's.
+      const released = await until(`the page and its worker to let go of an endless ${endless}`,
+        () => ({ requests: sent.length, open: sent.filter((c) => c.open).length }),
+        (seen) => seen.requests >= 2 && seen.open === 0) !== false;
+      const most = Math.max(...sent.map((c) => c.bytes));
+      check(released && most < 64 << 20, `an endless ${endless} is let go of by the page and its installing worker ` +
+        `(${sent.filter((c) => c.open).length} of ${sent.length} requests still open; MB sent: ` +
+        `${sent.map((c) => (c.bytes / 1e6).toFixed(1)).join(', ')})`);
+      await page.browserContext().close();
+      await server.stop();
     }
   } finally {
     await browser.close();

@@ -9,8 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/prepare-windows.sh
-prepare_windows "wine wine64 xvfb xdotool imagemagick"
-cmake --build build -j "$(nproc)" --target window-tool > /dev/null
+prepare_windows "$windows_check_packages"
 # Where the step's time goes, for a fresh machine above all.
 took() { echo "windows: $1 in $SECONDS s"; SECONDS=0; }
 took "packages, libraries and build"
@@ -41,7 +40,18 @@ tests/web/equal-runners.sh build/zelpha-replay "$runner" bytes
 python3 fuzz/compare_runners.py build/zelpha-replay "$runner" --ticks 10000
 tests/windows/japanese-names.sh build/zelpha-replay "$runner"
 took "the runner's games"
-tests/web/hostile-inputs.sh build/zelpha-replay "$runner" windows
+# In three parts side by side, Wine being slow to start.
+hostile=()
+for part in 1 2 3; do
+    tests/web/hostile-inputs.sh build/zelpha-replay "$runner" "$part/3" windows > "$work/hostile$part" 2>&1 &
+    hostile+=($!)
+done
+failed=0
+for part in 1 2 3; do
+    wait "${hostile[$((part - 1))]}" || failed=1
+    cat "$work/hostile$part"
+done
+[ $failed = 0 ]
 took "the hostile inputs"
 
 # Ctrl+C and the end of the session: Wine hands SIGINT to the console's

@@ -28,15 +28,8 @@ var ZelphaPage = (function () {
   let paused = false, muted = false;
   let soundsReady = false;  // the start card waits for them
 
-  // One line, whatever went wrong: what comes from outside is cut short.
-  function problem(text) {
-    line.textContent = 'ゲームを始められません：' + clip(text, 200);
-    line.hidden = false;
-  }
-  function clip(text, most) {
-    text = String(text);
-    return text.length > most ? text.slice(0, most) + '…' : text;
-  }
+  // One line, whatever went wrong (index.html's, which loads the page).
+  const problem = ZelphaLoad.say;
 
   function ended() {
     line.textContent = 'ゲームは終了しました。';
@@ -428,84 +421,6 @@ var ZelphaPage = (function () {
     });
   }
 
-  // The program and the data are stored gzipped in the site and inflated
-  // here, so the download is small from any server, one that compresses
-  // nothing too. A server that inflated a file on the way already (sending
-  // the .gz as Content-Encoding) hands over the plain bytes: taken as they are.
-  async function inflating(body) {
-    const reader = body.getReader();
-    let head = new Uint8Array(0), done = false;
-    while (head.length < 2 && !done) {
-      const part = await reader.read();
-      done = part.done;
-      if (!done) head = join([head, part.value]);
-    }
-    const again = new ReadableStream({
-      start(c) {
-        if (head.length) c.enqueue(head);
-        if (done) c.close();
-      },
-      async pull(c) {
-        const part = await reader.read();
-        if (part.done) c.close();
-        else c.enqueue(part.value);
-      },
-      cancel(why) { return reader.cancel(why); },
-    });
-    return head[0] === 0x1f && head[1] === 0x8b ? again.pipeThrough(new DecompressionStream('gzip')) : again;
-  }
-  function join(parts) {
-    const out = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
-    let at = 0;
-    for (const p of parts) {
-      out.set(p, at);
-      at += p.length;
-    }
-    return out;
-  }
-
-  // A file of the site (inflated when packed), read as it arrives and never
-  // past limit bytes: as a stream, or whole.
-  async function fetchStream(path, limit, cache, packed) {
-    const where = clip(path, 60);
-    let response;
-    try {
-      response = await fetch(path, { cache });
-    } catch (e) {
-      throw new Error(where + ' を読み込めません（' + clip(e.message, 60) + '）');
-    }
-    if (!response.ok) throw new Error(where + ' を読み込めません（HTTP ' + response.status + '）');
-    const tooLarge = new Error(where + ' が大きすぎます（' + limit + ' バイトまで）');
-    if (!response.headers.get('Content-Encoding') && Number(response.headers.get('Content-Length')) > limit + (packed ? (limit >> 8) + 1024 : 0)) {
-      response.body.cancel();
-      throw tooLarge;
-    }
-    let size = 0;
-    const counting = new TransformStream({
-      transform(part, c) {
-        size += part.length;
-        if (size > limit) c.error(tooLarge);
-        else c.enqueue(part);
-      },
-    });
-    const body = (packed ? await inflating(response.body) : response.body).pipeThrough(counting);
-    return { body, failed: (e) => (size > limit ? tooLarge : new Error(where + ' が壊れています（' + clip(e.message, 60) + '）')) };
-  }
-  async function fetchBytes(path, limit, cache, packed) {
-    const { body, failed } = await fetchStream(path, limit, cache, packed);
-    const parts = [];
-    try {
-      for (const reader = body.getReader(); ;) {
-        const { done, value } = await reader.read();
-        if (done) break;
-        parts.push(value);
-      }
-    } catch (e) {
-      throw failed(e);
-    }
-    return join(parts);
-  }
-
   // The pictures, tables and the sounds' scores, all of them before the
   // program starts, each as the build wrote it: files.json gives every
   // file's size and SHA-256 (checked where the browser has crypto.subtle,
@@ -515,7 +430,7 @@ var ZelphaPage = (function () {
   const hex = (digest) => Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
   async function fetchChecked(name, want) {
     for (const cache of ['default', 'reload']) {
-      const bytes = await fetchBytes('data/' + name + '.gz', want.size, cache, true);
+      const bytes = await ZelphaLoad.bytes('data/' + name + '.gz', want.size, cache, true);
       if (bytes.length === want.size && (!subtle || hex(await subtle.digest('SHA-256', bytes)) === want.sha256)) {
         return bytes;
       }
@@ -525,9 +440,9 @@ var ZelphaPage = (function () {
   async function fetchData() {
     let sums;
     try {
-      sums = JSON.parse(new TextDecoder().decode(await fetchBytes('files.json', 65536, 'no-cache'))).data;
+      sums = JSON.parse(new TextDecoder().decode(await ZelphaLoad.bytes('files.json', 65536, 'no-cache'))).data;
     } catch (e) {
-      throw new Error('files.json：' + e.message);
+      throw e.message.startsWith('files.json') ? e : new Error('files.json：' + e.message);
     }
     const files = Object.entries(sums || {});
     const good = ([name, want]) => /^[A-Za-z0-9_][A-Za-z0-9_.-]*$/.test(name) && want &&
@@ -565,9 +480,9 @@ var ZelphaPage = (function () {
   }
 
   // The program, compiled as it arrives, while zelpha.js loads.
-  const kProgramLimit = 64 << 20;
+  const kProgramLimit = 64 << 20, kScriptLimit = 4 << 20;
   async function compile() {
-    const { body, failed } = await fetchStream('zelpha.wasm.gz', kProgramLimit, 'default', true);
+    const { body, failed } = await ZelphaLoad.stream('zelpha.wasm.gz', kProgramLimit, 'default', true);
     const wasm = new Response(body, { headers: { 'Content-Type': 'application/wasm' } });
     try {
       return await (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(wasm)
@@ -584,10 +499,6 @@ var ZelphaPage = (function () {
       problem('このブラウザは WebAssembly に対応していません。');
       return;
     }
-    // Anything else that fails before the first frame says so too.
-    addEventListener('error', (e) => {
-      if (!performance.getEntriesByName('zelpha-first-frame').length) problem(e.message);
-    });
     const data = fetchData();
     data.catch((e) => problem(e.message));
     window.Module = {
@@ -616,12 +527,9 @@ var ZelphaPage = (function () {
     };
     const program = compile();
     program.catch((e) => problem(e.message));
-    fetchBytes('zelpha.js.gz', kProgramLimit, 'default', true).then((bytes) => {
-      const script = document.createElement('script');
-      script.src = URL.createObjectURL(new Blob([bytes], { type: 'text/javascript' }));
-      script.onerror = () => problem('zelpha.js を実行できません。');
-      document.body.appendChild(script);
-    }, (e) => problem(e.message));
+    ZelphaLoad.bytes('zelpha.js.gz', kScriptLimit, 'default', true)
+      .then((code) => ZelphaLoad.run(code, 'zelpha.js', () => typeof Module.addRunDependency === 'function'),
+        (e) => problem(e.message));
     // Opening the audio device can take a while: after the requests are out.
     const AudioContext = window.AudioContext || window.webkitAudioContext;
     if (AudioContext) {
@@ -650,7 +558,9 @@ var ZelphaPage = (function () {
   }
 
   return { problem, ended, takeEvent, asking: false, nextFrame, putPixels, play, soundEnded, setPaused, buzz,
-           // The sound playing now, for the page's tests.
+           // For the page's tests: whether the start card takes keys yet
+           // (its sounds made), and the sound playing now.
+           get ready() { return soundsReady; },
            get sounding() { return playing && playing.buffer ? playing.buffer.duration : 0; },
            // For the rest of the page: pause() as when the player looks away
            // (only a press resumes), resume() to go on, and where things stand.

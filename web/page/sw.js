@@ -8,6 +8,7 @@
 'use strict';
 const kVersion = '@VERSION@';
 const kFiles = @FILES@;
+const kLargest = @LARGEST@;  // bytes of the largest file, inflated
 // Named by the scope too: two copies of the game under two paths of one
 // host keep their caches apart.
 const kPrefix = 'zelpha ' + self.registration.scope + ' ';
@@ -18,17 +19,32 @@ const kCache = kPrefix + kVersion;
 // copy kept there) is fetched from the server, and if that differs too the
 // worker is not installed and the next visit tries again.
 const hex = (digest) => Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
+// Read as it arrives, and given up (null) past most bytes: no file of ours
+// is larger than kLargest, nor its gzip than a little more.
+async function upTo(body, most) {
+  const reader = body.getReader(), parts = [];
+  for (let size = 0; ;) {
+    const { done, value } = await reader.read();
+    if (done) return new Uint8Array(await new Blob(parts).arrayBuffer());
+    if ((size += value.length) > most) {
+      reader.cancel();
+      return null;
+    }
+    parts.push(value);
+  }
+}
 async function content(response) {
-  const bytes = new Uint8Array(await response.clone().arrayBuffer());
-  if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return bytes;  // a server may have inflated a .gz on the way
-  return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+  const bytes = await upTo(response.clone().body, kLargest + (kLargest >> 8) + 1024);
+  // A server may have inflated a .gz on the way.
+  if (!bytes || bytes[0] !== 0x1f || bytes[1] !== 0x8b) return bytes && bytes.length <= kLargest ? bytes : null;
+  return upTo(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')), kLargest);
 }
 async function keep(cache, file, sha256) {
   for (const mode of ['force-cache', 'reload']) {
     const response = await fetch(new Request(file, { cache: mode }));
-    if (response.ok && hex(await crypto.subtle.digest('SHA-256', await content(response))) === sha256) {
-      return cache.put(file, response);
-    }
+    const body = response.ok && await content(response);
+    if (body && hex(await crypto.subtle.digest('SHA-256', body)) === sha256) return cache.put(file, response);
+    response.body && response.body.cancel();  // what content() left unread
   }
   throw new Error(file + ' differs from version ' + kVersion);
 }
@@ -44,18 +60,18 @@ self.addEventListener('activate', (e) => {
     .map((k) => caches.delete(k)))));
 });
 
-// A site gone from its address (its server answers sw.js with 404 or 410,
-// or with something that is not this game's worker) takes this worker and
-// its cache with it, and the page loads what is there now. Asked at each
-// visit before the page is served, for a second at most; offline or on a
-// server error nothing changes.
+// A site gone from its address (its server answers sw.js with anything but
+// this game's worker: a 404, a 403, a 500, a redirect, another site's
+// file) takes this worker and its cache with it, and the page loads what is
+// there now. Asked at each visit before the page is served, for a second at
+// most; offline nothing changes. Our worker is a few kilobytes: read no more
+// than a megabyte of an answer.
 async function siteGone() {
-  let text;
+  let text = '';
   try {
     const response = await fetch('sw.js', { cache: 'no-store' });
-    // A redirect is more likely a hotel's login page than another site.
-    if (response.redirected || (!response.ok && response.status !== 404 && response.status !== 410)) return false;
-    text = response.ok ? await response.text() : '';
+    const bytes = response.ok ? await upTo(response.body, 1 << 20) : null;
+    if (bytes) text = new TextDecoder().decode(bytes);
   } catch (e) {
     return false;
   }

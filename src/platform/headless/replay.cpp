@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -32,14 +35,14 @@ bool ParseInt(const std::string& text, std::int64_t& value) {
 }
 
 // A finite real: nan and inf are no value of the game's, and no JSON either.
+// The nearest double, one below the normal range (4.9e-324) or rounded to 0
+// as well: glibc and musl each flag a different few of those as out of
+// range, and the runners must read the same numbers.
 bool ParseReal(const std::string& text, double& value) {
-    try {
-        std::size_t used = 0;
-        value = std::stod(text, &used);
-        return used == text.size() && std::isfinite(value);
-    } catch (...) {
-        return false;
-    }
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(value);
 }
 
 bool ParseKey(const std::string& text, int& code) {
@@ -139,10 +142,22 @@ std::string SoundsJson(const HeadlessHost& host) {
     return out + "]";
 }
 
+// A frame's file named as the script names it. Windows names files in
+// UTF-16, which bytes that are no UTF-8 cannot become.
+void SaveFrame(const Picture& picture, const std::string& file) {
+    std::filesystem::path path;
+    try {
+        path = PathFromUtf8(file);
+    } catch (const std::exception&) {
+        throw std::runtime_error("cannot write " + file + ": not a file name here (no UTF-8)");
+    }
+    SavePng(picture, path);
+}
+
 }  // namespace
 
 Replay::Replay(Pictures pictures, TextRasterizer& text, std::ostream& out)
-    : savePicture([](const Picture& picture, const std::string& file) { SavePng(picture, PathFromUtf8(file)); }),
+    : savePicture(SaveFrame),
       out_(out),
       host_(text),
       game_(std::make_unique<Game>(host_, std::move(pictures))) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "platform/media/open_file.h"
@@ -36,6 +37,12 @@ std::runtime_error Failure(const std::filesystem::path& file, const std::string&
     return std::runtime_error("cannot write " + Utf8Of(file) + ": " + why);
 }
 
+// The name taken away, as unlink does, on every system.
+void Remove(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+}
+
 }  // namespace
 
 FileOut::FileOut(const std::filesystem::path& file) : file_(file) {
@@ -54,10 +61,15 @@ FileOut::FileOut(const std::filesystem::path& file) : file_(file) {
         fd_ = -1;
         throw Failure(file, "not a regular file");
     }
+    regular_ = S_ISREG(st.st_mode);
 }
 
+// Not closed, it was never written whole: a file of part of a picture is
+// none, so it goes (a device stays).
 FileOut::~FileOut() {
-    if (fd_ >= 0) close(fd_);
+    if (fd_ < 0) return;
+    close(fd_);
+    if (regular_) Remove(file_);
 }
 
 void FileOut::Write(const void* data, std::size_t size) {
@@ -73,5 +85,8 @@ void FileOut::Write(const void* data, std::size_t size) {
 void FileOut::Close() {
     const int fd = fd_;
     fd_ = -1;
-    if (close(fd) != 0) throw Failure(file_, Words(errno));
+    if (close(fd) == 0) return;
+    const int error = errno;
+    if (regular_) Remove(file_);
+    throw Failure(file_, Words(error));
 }

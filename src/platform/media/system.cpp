@@ -81,4 +81,6 @@ FileStamp StampOf(const fs::path& file) {
 
 void IgnoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
 
+void IgnoreFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 void ReportStartupError(const std::string& line) { std::cerr << line << std::endl; }

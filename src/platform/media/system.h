@@ -23,8 +23,10 @@ std::string FontFileOf(const FontWanted& wanted);
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
 // An output nobody reads is a failed write, reported like any other, not a
-// signal that ends the program (Windows has no such signal).
+// signal that ends the program; so is a file past the size limit (ulimit -f).
+// Windows sends neither signal.
 void IgnoreBrokenPipe();
+void IgnoreFileSizeLimit();
 
 // A start that fails says why in one line on standard error. A Windows game
 // started from Explorer has no standard error to show it: there the line

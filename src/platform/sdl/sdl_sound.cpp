@@ -143,6 +143,15 @@ const SdlSound::Sound& SdlSound::Load(const fs::path& file) {
         if (const std::optional<WavFile> wav = ReadCheckedWav(file)) {
             sound.samples = Decode(*wav);
             sound.seconds = wav->format.Seconds();
+            // A file of floats may hold NaN or infinities, which reach the
+            // device as full-scale clicks or silence: refused, not mended,
+            // as a damaged file (ours plays in its place).
+            if (sound.samples && !std::all_of(sound.samples->begin(), sound.samples->end(),
+                                              [](float v) { return std::isfinite(v); })) {
+                std::cerr << "zelpha: " << file.string() << " is no sound: it holds samples that are not numbers"
+                          << std::endl;
+                sound.samples = nullptr;
+            }
         }
     } else {
         sound.seconds = WavSeconds(file);

@@ -50,7 +50,10 @@ std::vector<std::string> Utf8Arguments(int, char**) {
     return args;
 }
 
-void IgnoreBrokenPipe() {}  // a write to a closed pipe fails there; no signal comes
+// A write to a closed pipe or past a limit simply fails there; no signal comes.
+void IgnoreBrokenPipe() {}
+
+void IgnoreFileSizeLimit() {}
 
 namespace {
 

@@ -94,11 +94,15 @@ void WebHost::ShowGame() {
 }
 
 bool WebHost::NextEvent(Event& e) {
-    int out[3] = {0, 0, 0};
-    e.type = TakeEvent(out, game_ == nullptr);
-    e.a = out[0];
-    e.b = out[1];
-    return e.type != page::kNone;
+    for (;;) {
+        int out[3] = {0, 0, 0};
+        e.type = TakeEvent(out, game_ == nullptr);
+        e.a = out[0];
+        e.b = out[1];
+        // The release of a press that resumed: neither the game nor the
+        // question sees it, wherever it comes.
+        if (e.type != page::kKeyUp || !keptReleases_.erase(e.a)) return e.type != page::kNone;
+    }
 }
 
 void WebHost::Play(std::string_view name, PlayMode mode) {
@@ -212,8 +216,6 @@ void WebHost::Run(Game& game) {
         WaitFrame();
         Event e;
         while (!g.Ended() && NextEvent(e)) {
-            // The release of a press that resumed: the game saw no press.
-            if (e.type == page::kKeyUp && keptReleases_.erase(e.a)) continue;
             if (paused) {
                 switch (WhenPaused(e)) {
                 case Paused::Resume: pause(false); break;
