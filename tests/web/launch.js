@@ -6,7 +6,7 @@ const puppeteer = require('puppeteer-core');
 // A loaded machine starts a browser slowly: a minute and a half before giving up.
 module.exports = (firefox) => puppeteer.launch(firefox ? {
   timeout: 90000,
-  product: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true,
+  browser: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true,
   extraPrefsFirefox: { 'media.autoplay.default': 0, 'media.autoplay.blocking_policy': 0 },
 } : {
   timeout: 90000,
