@@ -39,6 +39,10 @@ chmod +x "$runner"
 tests/web/equal-runners.sh build/zelpha-replay "$runner" bytes
 python3 fuzz/compare_runners.py build/zelpha-replay "$runner" --ticks 10000
 tests/windows/japanese-names.sh build/zelpha-replay "$runner"
+# And as a Japanese desktop runs Wine, where ./run-tests has made the locale.
+if locale -a 2> /dev/null | grep -qix 'ja_JP.utf8'; then
+    LC_ALL=ja_JP.UTF-8 tests/windows/japanese-names.sh build/zelpha-replay "$runner"
+fi
 took "the runner's games"
 # In three parts side by side, Wine being slow to start.
 hostile=()
