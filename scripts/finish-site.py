@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
 """Finishes the site folder after a build, so that any static server, one
 that compresses nothing too, sends a small download:
+- page.js, joined from its parts (web/page/page/, beside the template);
 - NAME.gz of the page's script and the program (page.js, zelpha.js,
-  zelpha.wasm) and of every data file
-  the page fetches (those data/files.txt lists, and itself), which the
-  page fetches and inflates itself; zopfli when installed (a few per cent
-  smaller), gzip's best otherwise;
-- files.json, the size and SHA-256 of every such data file as it is
-  inflated, which the page checks them against;
-- sw.js from its template (web/page/sw.js) with the files the site serves
-  (but the icons), each with its SHA-256 (of its content, inflated), a
-  version made of them and the size of the largest, which bounds its reads.
+  zelpha.wasm) and of every data file the page fetches (those that
+  make-web-data's data/files.txt lists), which the page fetches and
+  inflates itself; zopfli when installed (a few per cent smaller), gzip's
+  best otherwise;
+- files.json, the one list of the version's files (see write_list), which
+  the page and the service worker read;
+- sw.js from its template (web/page/sw.js) with the version (made of
+  files.json) and the size of the largest file, which bounds its reads.
 Usage: finish-site.py FOLDER SW_TEMPLATE
        finish-site.py --zip FOLDER OUT.zip   (the served files, for a static host)"""
 import gzip
@@ -23,9 +23,22 @@ import sys
 import zipfile
 
 
+# The page's script, written by job in web/page/page/ and joined in this
+# order into one function, whose names the parts share.
+PAGE_PARTS = ["core", "layout", "buttons", "sound", "input", "loading", "seam"]
+
+
+def write_page(folder, parts):
+    text = "'use strict';\n\nvar ZelphaPage = (function () {\n"
+    for name in PAGE_PARTS:
+        text += read(parts, name + ".js").decode("utf-8") + "\n"
+    write_if_changed(os.path.join(folder, "page.js"), text + "})();\n")
+
+
 def data_names(folder):
+    """The page's data, as make-web-data listed it for this step."""
     with open(os.path.join(folder, "data", "files.txt"), encoding="utf-8") as src:
-        return [n for n in src.read().split("\n") if n] + ["files.txt"]
+        return [n for n in src.read().split("\n") if n]
 
 
 def packed_names(folder):
@@ -84,28 +97,38 @@ def compress(folder):
             os.replace(packed + ".part", packed)
 
 
-def write_sums(folder):
-    sums = {}
+def sha(body):
+    return hashlib.sha256(body).hexdigest()
+
+
+def write_list(folder):
+    """files.json, the one list of this version's files, which the page and
+    the worker both read: the page's data by name, each with its size and
+    SHA-256 as inflated (the page checks them) and the SHA-256 of its .gz;
+    and every other file the worker keeps, with the SHA-256s it may come
+    with (as stored; a .gz also inflated, by a server on the way)."""
+    data = {}
     for name in data_names(folder):
         body = read(folder, "data/" + name)
-        sums[name] = {"size": len(body), "sha256": hashlib.sha256(body).hexdigest()}
-    write_if_changed(os.path.join(folder, "files.json"), json.dumps({"data": sums}, separators=(",", ":")) + "\n")
+        data[name] = {"size": len(body), "sha256": sha(body), "gz": sha(read(folder, "data/" + name + ".gz"))}
+    site = {"./": [sha(read(folder, "index.html"))]}
+    for name in served(folder):
+        if name in ("sw.js", "files.json") or name.startswith("data/"):
+            continue
+        site[name] = [sha(read(folder, name))] + ([sha(read(folder, name[:-3]))] if name.endswith(".gz") else [])
+    listed = json.dumps({"data": data, "site": site}, separators=(",", ":")) + "\n"
+    write_if_changed(os.path.join(folder, "files.json"), listed)
 
 
 def write_worker(folder, template):
-    index = read(folder, "index.html")
-    files = {"./": hashlib.sha256(index).hexdigest()}
-    largest = len(index)
-    for name in served(folder):
-        if name != "sw.js" and name not in icons(folder):
-            body = read(folder, name[:-3] if name.endswith(".gz") else name)
-            files[name] = hashlib.sha256(body).hexdigest()
-            largest = max(largest, len(body))
-    listed = json.dumps(files, indent=0)
+    """sw.js with its version, the start of files.json's SHA-256, and the
+    size of the largest file (inflated), which bounds its reads."""
+    largest = max(len(read(folder, name[:-3] if name.endswith(".gz") else name))
+                  for name in served(folder) if name != "sw.js" and name not in icons(folder))
     with open(template, encoding="utf-8") as src:
         text = src.read()
-    version = hashlib.sha256(listed.encode()).hexdigest()[:16]
-    text = text.replace("@VERSION@", version).replace("@FILES@", listed).replace("@LARGEST@", str(largest))
+    version = sha(read(folder, "files.json"))[:16]
+    text = text.replace("@VERSION@", version).replace("@LARGEST@", str(largest))
     write_if_changed(os.path.join(folder, "sw.js"), text)
 
 
@@ -125,8 +148,9 @@ def main():
         write_zip(sys.argv[2], sys.argv[3])
         return
     folder, template = sys.argv[1], sys.argv[2]
+    write_page(folder, os.path.join(os.path.dirname(template), "page"))
     compress(folder)
-    write_sums(folder)
+    write_list(folder)
     write_worker(folder, template)
 
 

@@ -81,7 +81,9 @@ TEST(HandOver, EachStageEntersTheNextWithItsLookItsActorsAndItsSound) {
         const std::size_t before = run.host().sounds.size();
         run.Do(c.trigger);
         EXPECT_EQ(g.Ended(), c.timer == 0);
-        if (c.timer != 0) EXPECT_EQ(g.RunningTimer(), c.timer);
+        if (c.timer != 0) {
+            EXPECT_EQ(g.RunningTimer(), c.timer);
+        }
         EXPECT_EQ(g.state.SceneTick, c.sceneTick);
         EXPECT_EQ(SoundsSince(run.host(), before), c.sounds);
         EXPECT_EQ(g.off.BackColour(), c.back);
@@ -90,7 +92,9 @@ TEST(HandOver, EachStageEntersTheNextWithItsLookItsActorsAndItsSound) {
         EXPECT_FALSE(g.off.HasBackPicture());
         for (const Place& p : c.places) {
             EXPECT_EQ(g.state.ObjX[p.slot], p.x) << "slot " << p.slot;
-            if (p.slot != 3) EXPECT_EQ(g.state.ObjY[p.slot], p.y) << "slot " << p.slot;
+            if (p.slot != 3) {
+                EXPECT_EQ(g.state.ObjY[p.slot], p.y) << "slot " << p.slot;
+            }
         }
     }
 }

@@ -73,10 +73,17 @@ std::vector<double> ReadOutput(const fs::path& file) {
     return out;
 }
 
-double SecondsOf(const std::function<void()>& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The sound just started, held for as the loop holds the game for the stop
+// sting: whether it stopped playing within its hold (a generous second more
+// for a loaded machine).
+bool HeldToItsEnd(SdlSound& sound) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(sound.HoldSeconds() + 1);
+    while (sound.StillPlays() && std::chrono::steady_clock::now() < end) SDL_Delay(5);
+    return sound.HoldSeconds() > 0.2 && !sound.Playing();
+}
+bool PlaysToItsEnd(SdlSound& sound, const char* name) {
+    sound.Play(name, PlayMode::Wait);
+    return HeldToItsEnd(sound);
 }
 
 // A scratch folder with its own current directory and assets folder; the
@@ -126,8 +133,11 @@ TEST_F(SoundTest, WithoutADeviceTheWaitLastsTheSoundAndTheCurrentDirectoryWins) 
     EXPECT_EQ(sound.Play("\\Z_ite.wav", PlayMode::Once), assets / "Z_ite.wav");
     EXPECT_EQ(sound.Play("\\Z_gone.wav", PlayMode::Wait), std::nullopt);
 
-    // Silence, but the same pause as with sound.
-    EXPECT_GE(SecondsOf([&] { sound.Play("\\Z_stop.wav", PlayMode::Wait); }), 0.28);
+    EXPECT_EQ(sound.HoldSeconds(), 0);
+    // Silence, but the same hold as with sound: the sound's length.
+    sound.Play("\\Z_stop.wav", PlayMode::Wait);
+    EXPECT_NEAR(sound.HoldSeconds(), 0.3, 0.001);
+    EXPECT_TRUE(sound.StillPlays());
     fs::current_path(root);
     EXPECT_EQ(sound.Play("\\Z_stop.wav", PlayMode::Once), assets / "Z_stop.wav");
     EXPECT_EQ(sound.Decoded(), 3u);  // each file read once
@@ -166,10 +176,9 @@ TEST_F(SoundTest, OneChannelThatEveryRequestTakesOver) {
 
         sound.Play("\\Z_OVER.wav", PlayMode::Loop);
         EXPECT_TRUE(sound.Playing());
-        // The waiting request cuts off the loop, plays to its end and returns:
+        // The sting cuts off the loop and plays to its end, within its hold:
         // had the loop gone on, the channel would still sound.
-        EXPECT_GE(SecondsOf([&] { sound.Play("\\Z_stop.wav", PlayMode::Wait); }), 0.2);
-        EXPECT_FALSE(sound.Playing());
+        EXPECT_TRUE(PlaysToItsEnd(sound, "\\Z_stop.wav"));
 
         sound.Play("\\Z_OVER.wav", PlayMode::Loop);
         sound.Play("\\Z_ite.wav", PlayMode::Once);  // unreadable: does nothing
@@ -201,6 +210,7 @@ TEST_F(SoundTest, AFileOfFloatsThatAreNoNumbersIsRefused) {
         SdlSound sound(assets);
         ASSERT_TRUE(sound.HasDevice());
         EXPECT_EQ(sound.Play("\\Z_OVER.wav", PlayMode::Wait), assets / "Z_OVER.wav");
+        EXPECT_TRUE(HeldToItsEnd(sound));
     }
     // The disk driver says its own lines too.
     std::string said = testing::internal::GetCapturedStderr(), ours;
@@ -260,8 +270,7 @@ TEST_F(SoundTest, MutedTheSameRequestsPlayAndWaitInSilence) {
         sound.SetMuted(true);
         EXPECT_EQ(sound.Play("\\Z_OVER.wav", PlayMode::Loop), cwd / "Z_OVER.wav");
         EXPECT_TRUE(sound.Playing());
-        EXPECT_GE(SecondsOf([&] { sound.Play("\\Z_stop.wav", PlayMode::Wait); }), 0.2);
-        EXPECT_FALSE(sound.Playing());
+        EXPECT_TRUE(PlaysToItsEnd(sound, "\\Z_stop.wav"));
     }
     std::ifstream in(output, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -40,7 +40,6 @@ struct FramedHost : Host {
         top = t;
     }
     void Play(std::string_view name, PlayMode) override { sounds.emplace_back(name); }
-    bool AskQuit() override { return false; }
     Date Today() override { return {}; }
     TextRasterizer& Text() override { return test::Fonts(); }
 };
@@ -217,9 +216,15 @@ TEST(Window, PresentCentresAcrossTheClientAndResizeBlanks) {
         ASSERT_EQ(shot.Width(), c.w);
         EXPECT_EQ(shot.At(c.x, c.y), ground) << c.w;
         EXPECT_EQ(shot.At(c.x + 649, c.y + 449), ground) << c.w;
-        if (c.x > 0) EXPECT_EQ(shot.At(c.x - 1, c.y), kBlack) << c.w;
-        if (c.x + 650 < c.w) EXPECT_EQ(shot.At(c.x + 650, c.y), kBlack) << c.w;
-        if (c.y + 450 < c.h) EXPECT_EQ(shot.At(c.x, c.y + 450), kBlack) << c.w;
+        if (c.x > 0) {
+            EXPECT_EQ(shot.At(c.x - 1, c.y), kBlack) << c.w;
+        }
+        if (c.x + 650 < c.w) {
+            EXPECT_EQ(shot.At(c.x + 650, c.y), kBlack) << c.w;
+        }
+        if (c.y + 450 < c.h) {
+            EXPECT_EQ(shot.At(c.x, c.y + 450), kBlack) << c.w;
+        }
     }
     fs::remove(file);
 }

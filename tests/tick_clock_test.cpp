@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/loop/tick_clock.h"
 
@@ -76,50 +75,6 @@ TEST(TickClock, OversleepingDoesNotSlowTheGame) {
     EXPECT_EQ(ticks, 50);
 }
 
-// The host's loop with a window that takes `showNs` to show a frame, after
-// a tick of 0.4 ms and an oversleep of 1.3 ms: when the 500th tick ran (ms
-// from the start), and how many frames were shown.
-std::pair<std::int64_t, int> FiveHundredTicks(std::int64_t showNs) {
-    TickClock clock(kPeriod);
-    std::int64_t now = 0;
-    clock.Start(now);
-    int ticks = 0, shown = 0;
-    while (ticks < 500) {
-        now += static_cast<std::int64_t>(clock.WaitMs(now)) * kMs + 1'300'000;
-        if (!clock.Due(now)) continue;
-        const bool show = clock.ShowTick(now);
-        ++ticks;
-        if (ticks == 500) break;
-        now += 400'000;
-        clock.Ticked(now);
-        if (show) {
-            ++shown;
-            now += showNs;
-        }
-    }
-    return {now / kMs, shown};
-}
-
-TEST(TickClock, ASlowWindowDropsFramesNotTicks) {
-    struct Case {
-        std::int64_t showNs;
-        int shown;  // of the first 499 ticks
-    };
-    const Case cases[] = {
-        {2 * kMs, 499},   // a quick window shows every tick
-        {17 * kMs, 499},  // just fits in what a period leaves
-        {25 * kMs, 333},  // two frames in three
-        {30 * kMs, 250},  // every other frame
-    };
-    for (const Case& c : cases) {
-        const auto [at, shown] = FiveHundredTicks(c.showNs);
-        // 50 ticks a second: the 500th is due at 10 s and runs within a period.
-        EXPECT_GE(at, 10'000) << c.showNs / kMs << " ms a frame";
-        EXPECT_LT(at, 10'020) << c.showNs / kMs << " ms a frame";
-        EXPECT_NEAR(shown, c.shown, 1) << c.showNs / kMs << " ms a frame";
-    }
-}
-
 // The page's loop: at each of the browser's frames every due tick runs, then
 // the frame shows. Down to 15 frames a second the game keeps its 50 ticks a
 // second; slower than that a frame brings one tick: the game slows down
@@ -144,15 +99,6 @@ TEST(TickClock, BrowserFramesAtAnyRateKeepTheGameSpeed) {
         EXPECT_NEAR(ticks, c.ticks, 1) << c.framesPerSecond << " frames a second";
         EXPECT_LE(mostInAFrame, TickClock::kCatchUpPeriods + 1) << c.framesPerSecond << " frames a second";
     }
-}
-
-// A tick that is itself slow still gets every other frame shown.
-TEST(TickClock, NeverTwoFramesLeftOutInARow) {
-    TickClock clock(kPeriod);
-    clock.Start(0);
-    EXPECT_FALSE(clock.ShowTick(35 * kMs));
-    clock.Ticked(36 * kMs);
-    EXPECT_TRUE(clock.ShowTick(55 * kMs));
 }
 
 // After a stall of a second (a suspended process) one overdue tick runs and

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/flow.h"
 #include "platform/headless/mashing_player.h"
 #include "support.h"
 
@@ -89,4 +90,41 @@ TEST(WholeGame, DriftingDiverIsFetchedAndReturnStartsAgain) {
     EXPECT_EQ(g.state.SceneTick, 0);
     run.Do("up return\ntick\n");
     EXPECT_TRUE(g.Runs(Timer2));  // a later opening lasts one tick
+}
+
+// A window that shows only some of the ticks (a browser frame that runs
+// several) draws only those frames; each frame it shows is the one every
+// tick drawn would have left, and the game goes exactly as when every
+// frame is drawn.
+TEST(WholeGame, FramesLeftUndrawnChangeNothingShown) {
+    for (const bool mashing : {true, false}) {
+        test::Run all, some;
+        Game& a = all.game();
+        Game& b = some.game();
+        MashingPlayer player;
+        int shown = 0;
+        for (long t = 0; t < 20000 && !a.Ended() && !a.Runs(Timer5); ++t) {
+            if (mashing && a.Runs(Timer1)) {
+                const std::string keys = player.Act(a.state);
+                all.Do(keys);
+                some.Do(keys);
+            }
+            all.Do("tick\n");
+            // Three ticks of four left undrawn, and now and then a run of nine.
+            const bool show = t % 4 == 3 && t % 50 > 8;
+            flow::Tick(b, show);
+            const bool stung = b.hold() == Hold::Sting;
+            if (stung) flow::StingEnded(b);
+            // The frames the game stands on are drawn, shown or not: the
+            // dive's last through the sting, the cast roll's last.
+            if (show || stung || b.Ended()) {
+                ++shown;
+                ASSERT_EQ(b.Shown(), a.Shown()) << "tick " << a.ticks << (mashing ? ", mashing" : "");
+            }
+        }
+        EXPECT_GT(shown, 150);
+        EXPECT_EQ(StateJson(b), StateJson(a));
+        EXPECT_EQ(b.Ended(), a.Ended());
+        EXPECT_EQ(SoundsFrom(some.host(), 0), SoundsFrom(all.host(), 0));
+    }
 }

@@ -8,6 +8,7 @@
 // output, since a request takes effect with the next buffer (or the one
 // after, should the device be mixing one right then). Last, the frames
 // given in all, to set the count against the output's length.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <iostream>
@@ -17,6 +18,7 @@
 
 #include <SDL_mixer.h>
 
+#include "platform/loop/game_loop.h"
 #include "platform/sdl/sdl_sound.h"
 
 namespace {
@@ -58,7 +60,14 @@ int main(int argc, char** argv) {
         if (mode == "end") break;
         const Clock::time_point before = Clock::now();
         sound->Play(name, mode == "wait" ? PlayMode::Wait : mode == "loop" ? PlayMode::Loop : PlayMode::Once);
-        if (mode == "wait") waited += Clock::now() - before;
+        if (mode == "wait") {
+            // As the game's loop holds for the sting: to its end, within its hold.
+            const Clock::time_point end =
+                before + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                             std::min(sound->HoldSeconds(), GameLoop::kLongestStingSeconds)));
+            while (sound->StillPlays() && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            waited += Clock::now() - before;
+        }
     }
     sound.reset();
     // The frames mixed before the count began, for the reader to add.

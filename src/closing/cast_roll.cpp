@@ -2,6 +2,7 @@
 #include <string>
 
 #include "closing/closing.h"
+#include "dive/slots.h"
 #include "shell/date_text.h"
 #include "shell/game_state.h"
 #include "shell/host.h"
@@ -10,8 +11,9 @@ namespace {
 
 using PickSheet = const Sheet& (*)(const Pictures&);
 
-// The slot that holds the point every entry's picture is placed from.
-constexpr int kAnchor = 1;
+// The slot that holds the point every entry's picture is placed from: a
+// bomb's, borrowed as the captain's is in the scenes.
+constexpr int kAnchor = kSlotFirstBomb;
 
 // What an entry shows beside its text, placed from the anchor.
 struct CastPicture {

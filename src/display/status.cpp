@@ -14,7 +14,7 @@ constexpr int kBarHeight = 16;
 int Red(int v) { return RoundPixel(127 + (v + 1) / 2.0); }
 int Half(int v) { return RoundPixel((v + 1) / 2.0); }
 
-// A bar v pixels long from x 320; a value of 0 draws nothing.
+// A bar `width` pixels long from x 320; a width of 0 draws nothing.
 void DrawBar(Canvas c, Colour colour, int width, int y) {
     c.off.pic.FillRect(Rect{kBarX, y, width, kBarHeight}, colour);
 }

@@ -15,13 +15,13 @@ void ScatterBombs(GameState& s, Random& random) {
 void PlaceWorld(GameState& s, Random& random) {
     ScatterBombs(s, random);
     auto r = [&random] { return random.Next(); };
-    s.ObjX[13] = 750;  s.ObjY[13] = 150;
-    s.ObjX[14] = 650;  s.ObjY[14] = std::floor(r() * 50);
-    s.ObjX[15] = -64;  s.ObjY[15] = std::floor(100 + r() * 142);
-    s.ObjX[16] = 650;  s.ObjY[16] = std::floor(100 + r() * 142);
-    s.ObjX[17] = 650;  s.ObjY[17] = std::floor(r() * 50);
-    s.ObjX[18] = 650;  s.ObjY[18] = 253;
-    s.ObjX[19] = 650;  s.ObjY[19] = std::floor(r() * 242);
-    s.ObjX[20] = 650;  s.ObjY[20] = std::floor(r() * 6);
-    s.ObjX[0] = 650;
+    s.ObjX[kSlotTorpedo] = 750; s.ObjY[kSlotTorpedo] = 150;
+    s.ObjX[kSlotSubmarine] = 650; s.ObjY[kSlotSubmarine] = std::floor(r() * 50);
+    s.ObjX[kSlotShark] = -64; s.ObjY[kSlotShark] = std::floor(100 + r() * 142);
+    s.ObjX[kSlotFish] = 650; s.ObjY[kSlotFish] = std::floor(100 + r() * 142);
+    s.ObjX[kSlotOctopus] = 650; s.ObjY[kSlotOctopus] = std::floor(r() * 50);
+    s.ObjX[kSlotCrab] = 650; s.ObjY[kSlotCrab] = 253;
+    s.ObjX[kSlotJellyfish] = 650; s.ObjY[kSlotJellyfish] = std::floor(r() * 242);
+    s.ObjX[kSlotKelp] = 650; s.ObjY[kSlotKelp] = std::floor(r() * 6);
+    s.ObjX[kSlotChest] = 650;
 }

@@ -18,7 +18,8 @@
 //                                                          +-> ending scene -> cast roll -> end
 //
 // Escape or closing the window asks whether to quit; Yes ends the program
-// from any stage. Each stage is entered through one function below, which
+// from any stage. The question and the stop sting after a dive hold the
+// running stage where it is until the host's event ends them. Each stage is entered through one function below, which
 // leaves `off` as the stage draws on it and plays the stage's sound.
 
 namespace flow {
@@ -89,9 +90,9 @@ void EnterSceneAfterDive(Game& g, const SceneStart& start) {
     PlaceSceneStart(g.state, start);
     Enter(g, Stage::Story, kSky);
     // The stop sound holds everything until it ends, the last dive frame
-    // standing; that wait is the whole pause before the music.
+    // standing; that hold is the whole pause before the music.
     g.host.Play(kStopSound, PlayMode::Wait);
-    g.host.Play(start.music, PlayMode::Loop);
+    g.HoldFor({.what = Hold::Sting, .music = start.music});
 }
 
 // The failure scene's music plays on.
@@ -104,57 +105,65 @@ void EnterCastRoll(Game& g) {
     g.host.Play(kCastRollMusic, PlayMode::Loop);
 }
 
-// Yes ends the program at once; after No the game goes on as it was.
-bool AskQuitQuestion(Game& g) {
+// The answer comes as flow::Answer; meanwhile nothing ticks.
+void AskQuitQuestion(Game& g, bool byEscape) {
     ++g.questions;
-    if (!g.host.AskQuit()) return false;
-    EndTheProgram(g);
-    return true;
+    g.HoldFor({.what = Hold::Question, .skipAfterNo = byEscape});
 }
 
 // --- each stage's tick: act, draw, hand over ---
 
-void OpeningTick(Game& g) {
+void OpeningTick(Game& g, bool shown) {
     StepOpening(g.state);
-    DrawOpeningPicture(g.canvas());
+    if (shown) DrawOpeningPicture(g.canvas());
     if (g.state.OpeningTick >= kOpeningTicks) EnterIntro(g);
 }
 
-void StoryTick(Game& g) {
+void StoryTick(Game& g, bool shown) {
     const SceneBeat beat = StepScene(g.state, g.random);
-    DrawScene(g.state, beat, g.canvas());
+    if (shown) DrawScene(g.state, beat, g.canvas());
     const int tick = g.state.SceneTick;
     if (tick == kIntroLastTick) EnterDive(g);
     if (tick == kFailureLastTick) EnterGameOver(g);
     if (tick == kEndingLastTick) EnterCastRoll(g);
 }
 
-void DiveTick(Game& g) {
+// On the window after the frame and its stop sound, if any: a frame of
+// the scene would not cover it, and the hurt sound starts with the frame
+// that shows its bubble.
+void FinishDiveTick(Game& g, bool shown) {
+    if (shown) WriteQuitReminder(g.canvas());
+    if (TakeOuch(g.state)) g.host.Play(kOuchSound, PlayMode::Once);
+}
+
+void DiveTick(Game& g, bool shown) {
     GameState& s = g.state;
     std::vector<Ring> rings;  // set off by this tick's contacts, painted by its frame alone
     StepDive(s, g.random);
     CheckHits(s, rings);
     StartDiveFrame(s);
-    DrawDive(s, rings, g.canvas());
+    // The dive's last frame stands through the stop sting: it is always drawn.
+    if (shown || EndOfDive(s) != DiveEnd::GoesOn) DrawDive(s, rings, g.canvas());
     FinishDiveFrame(s);
     switch (EndOfDive(s)) {
     case DiveEnd::GoesOn: break;
     case DiveEnd::Lost: EnterSceneAfterDive(g, kFailureStart); break;
     case DiveEnd::Won: EnterSceneAfterDive(g, kEndingStart); break;
     }
-    // On the window after the frame and its stop sound, if any: a frame of
-    // the scene would not cover it, and the hurt sound starts with the frame
-    // that shows its bubble.
-    WriteQuitReminder(g.canvas());
-    if (TakeOuch(s)) g.host.Play(kOuchSound, PlayMode::Once);
+    // The rest of the tick waits for the stop sting's end (StingEnded).
+    if (g.hold() == Hold::Sting) return;
+    FinishDiveTick(g, shown);
 }
 
-void GameOverTick(Game& g) { DrawGameOver(g.canvas()); }
+void GameOverTick(Game& g, bool shown) {
+    if (shown) DrawGameOver(g.canvas());
+}
 
-void CastRollTick(Game& g) {
+void CastRollTick(Game& g, bool shown) {
     StepCastRoll(g.state);
-    // Today is read every tick, so a roll across midnight shows the new day.
-    DrawCastRoll(g.state, g.host.Today(), g.canvas());
+    // Today is read every frame, so a roll across midnight shows the new day;
+    // the last, all-black frame is shown before the end.
+    if (shown || g.state.SceneTick == kCastRollLastTick) DrawCastRoll(g.state, g.host.Today(), g.canvas());
     if (g.state.SceneTick == kCastRollLastTick) EndTheProgram(g);
 }
 
@@ -176,46 +185,66 @@ void Start(Game& g) {
     NewGame(g);
 }
 
-void Tick(Game& g) {
-    if (g.Ended() || g.stage() == Stage::None) return;
+void Tick(Game& g, bool shown) {
+    if (g.Ended() || g.stage() == Stage::None || g.hold() != Hold::None) return;
     ++g.ticks;
     switch (g.stage()) {
     case Stage::None: break;
-    case Stage::Dive: DiveTick(g); break;
-    case Stage::Story: StoryTick(g); break;
-    case Stage::CastRoll: CastRollTick(g); break;
-    case Stage::Opening: OpeningTick(g); break;
-    case Stage::GameOver: GameOverTick(g); break;
+    case Stage::Dive: DiveTick(g, shown); break;
+    case Stage::Story: StoryTick(g, shown); break;
+    case Stage::CastRoll: CastRollTick(g, shown); break;
+    case Stage::Opening: OpeningTick(g, shown); break;
+    case Stage::GameOver: GameOverTick(g, shown); break;
     }
 }
 
+// While a hold stands the host keeps the game's events for after it.
+bool Listens(const Game& g) { return !g.Ended() && g.hold() == Hold::None; }
+
 void KeyDown(Game& g, int keyCode) {
-    if (g.Ended()) return;
+    if (!Listens(g)) return;
     LatchKeyDown(g.state, keyCode);
     if (g.stage() == Stage::GameOver && keyCode == kKeyReturn) NewGame(g);
     // After No the skips still apply, Escape's own included.
-    if (keyCode == kKeyEscape && AskQuitQuestion(g)) return;
-    Skip(g);
+    if (keyCode == kKeyEscape) AskQuitQuestion(g, true);
+    else Skip(g);
 }
 
 void KeyUp(Game& g) {
-    if (g.Ended()) return;
+    if (!Listens(g)) return;
     LatchKeyUp(g.state);
 }
 
 void MouseDown(Game& g) {
-    if (g.Ended()) return;
+    if (!Listens(g)) return;
     Skip(g);
 }
 
+// The window may change while the question is open: the screen follows.
 void Resize(Game& g) {
     if (g.Ended()) return;
     g.screen.SizeToHost();
 }
 
 void CloseRequested(Game& g) {
-    if (g.Ended()) return;
-    AskQuitQuestion(g);
+    if (!Listens(g)) return;
+    AskQuitQuestion(g, false);
+}
+
+void Answer(Game& g, bool yes) {
+    if (g.Ended() || g.hold() != Hold::Question) return;
+    const bool skip = g.held().skipAfterNo;
+    g.Release();
+    if (yes) EndTheProgram(g);
+    else if (skip) Skip(g);
+}
+
+void StingEnded(Game& g) {
+    if (g.Ended() || g.hold() != Hold::Sting) return;
+    const char* music = g.held().music;
+    g.Release();
+    g.host.Play(music, PlayMode::Loop);
+    FinishDiveTick(g, true);
 }
 
 void RunTimer(Game& g, int timer) { g.SetStage(static_cast<Stage>(timer)); }

@@ -31,6 +31,14 @@ enum class Stage {
     Opening = 4,
     GameOver = 5,
 };
+// What a running stage may stand still for, its timer firing nothing
+// meanwhile: the player's answer to the quit question, or the end of the
+// stop sting after a dive. The host ends a hold with an event (flow/).
+enum class Hold {
+    None,
+    Question,  // "終了しますか。" is asked; flow::Answer answers it
+    Sting,     // the stop sound plays; flow::StingEnded goes on
+};
 // The timers' numbers, 1 to 5, as scripts and the state output give them.
 enum Timer { Timer1 = 1, Timer2, Timer3, Timer4, Timer5 };
 constexpr int kTickMs = 20;
@@ -68,6 +76,17 @@ public:
     // Where drawing goes: off, the window, the pictures.
     Canvas canvas() { return Canvas{off, screen, pics}; }
 
+    // --- what the running stage stands still for (only flow/ sets it) ---
+    Hold hold() const { return held_.what; }
+    struct Held {
+        Hold what = Hold::None;
+        bool skipAfterNo = false;         // the question: Escape's own skip follows a No
+        const char* music = nullptr;      // the sting: the scene's music that follows it
+    };
+    const Held& held() const { return held_; }
+    void HoldFor(const Held& h) { held_ = h; }
+    void Release() { held_ = Held{}; }
+
     // --- the end: no event or tick does anything afterwards ---
     void EndProgram() { ended_ = true; }
     bool Ended() const { return ended_; }
@@ -77,6 +96,7 @@ public:
 
 private:
     Stage stage_ = Stage::None;
+    Held held_;
     bool ended_ = false;
 };
 

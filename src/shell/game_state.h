@@ -1,8 +1,9 @@
 #pragma once
 #include <array>
 
-// Every variable of a game. Procedures read and write these fields directly;
-// nothing else owns game data. All fields read 0 before the first new game.
+// Every variable of a game's rules. Procedures read and write these fields
+// directly; the rest of a running game (its stage, random source, pictures
+// and window) is on Game. All fields read 0 before the first new game.
 struct GameState {
     int DiverX = 0;         // left edge of the diver's sprite; 100 all game long
     double DiverY = 0;      // top edge of the diver's sprite: 0 surface .. 242 sea bed
@@ -28,7 +29,7 @@ struct GameState {
     int KeyState = 0;       // input latch: 0 idle, 1 forward push, 2 rising push, 9..3 countdown
     int OuchPending = 0;    // 1: the ouch bubble shows and the hurt sound is due
     int TastyTicks = 0;     // frames left for the tasty bubble
-    // The dive's swell and its fraction of a metre: a new game keeps both.
+    // The dive's wave and its fraction of a metre: a new game keeps both.
     double WaveAngle = 0;   // radians, +0.1 a dive tick; steers the jellyfish
     double ScrollCarry = 0; // pixels scrolled towards the next metre
 };

@@ -5,9 +5,9 @@
 
 // How a sound request plays.
 enum class PlayMode {
-    Once,  // returns at once; plays to its end unless cut off
-    Wait,  // returns when the sound has ended; nothing else runs meanwhile
-    Loop,  // returns at once; repeats until another request cuts it off
+    Once,  // plays to its end unless cut off
+    Wait,  // as Once, and the game holds until it ends (Hold::Sting)
+    Loop,  // repeats until another request cuts it off
 };
 
 struct WindowMetrics {
@@ -30,11 +30,8 @@ public:
     // Gives the window this outer size and position and shows it.
     virtual void PlaceWindow(int outerWidth, int outerHeight, int left, int top) = 0;
 
-    // One sound at a time: every request cuts off what plays.
+    // One sound at a time: every request cuts off what plays. Returns at once.
     virtual void Play(std::string_view name, PlayMode mode) = 0;
-
-    // Asks "終了しますか。" with Yes and No; true for Yes.
-    virtual bool AskQuit() = 0;
 
     virtual Date Today() = 0;
     virtual TextRasterizer& Text() = 0;

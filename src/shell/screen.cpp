@@ -37,9 +37,9 @@ WindowView Screen::View() const {
 
 Rect Screen::PlaceFrame() {
     const WindowMetrics m = host_.Window();
-    // Centred across the client area: measured from the outer width, as it
-    // once was, the picture only fits a frame exactly 10 pixels wide and
-    // loses its left columns under thinner frames or none.
+    // Centred across the client area: measured from the outer width, the
+    // picture would fit only a frame exactly 10 pixels wide and lose its
+    // left columns under thinner frames or none.
     const int x = RoundPixel(m.clientWidth / 2.0 - 325);
     const int y = RoundPixel(m.outerHeight / 2.0 - 240);
     const Rect place{x, y, 650, 450};

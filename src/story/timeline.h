@@ -2,16 +2,17 @@
 #include <array>
 #include <vector>
 
+#include "dive/slots.h"
 #include "shell/pictures.h"
 
 // The story scenes as data: every row of the intro, failure and ending
 // timelines, played by StepScene one tick at a time.
 
 // Slots the scenes borrow as actor positions (dive/slots.h says how they share them).
-constexpr int kCaptain = 1;
-constexpr int kSidekick = 2;
-constexpr int kBoat = 3;    // only ObjX is used: the boat rides at 160 + swell
-constexpr int kCatch = 14;  // what hangs on the line in the ending
+constexpr int kCaptain = kSlotFirstBomb;
+constexpr int kSidekick = kSlotFirstBomb + 1;
+constexpr int kBoat = kSlotFirstBomb + 2;  // only ObjX is used: the boat rides at 160 + swell
+constexpr int kCatch = kSlotSubmarine;     // what hangs on the line in the ending
 constexpr int kNoInset = -1;
 
 // A change of one slot coordinate, once per tick of the row.

@@ -302,8 +302,8 @@ function halfway(site, file) {
         p.on('request', (r) => r.url().endsWith('/data/trig.bin.gz') ? r.respond({ status: 200, body }) : r.continue());
       }],
       // Bounded as it arrives, and the line stays short.
-      ['a files.txt of 8 MB', (p) => p.on('request', (r) =>
-        r.url().endsWith('/data/files.txt.gz') ? r.respond({ status: 200, body: 'x'.repeat(8 << 20) }) : r.continue())],
+      ['a text.bin of 8 MB', (p) => p.on('request', (r) =>
+        r.url().endsWith('/data/text.bin.gz') ? r.respond({ status: 200, body: 'x'.repeat(8 << 20) }) : r.continue())],
       ['a files.json naming "." (a folder)', (p) => p.on('request', (r) => r.url().endsWith('/files.json') ?
         r.respond({ status: 200, body: JSON.stringify({ data: { '.': { size: 10, sha256: '0'.repeat(64) } } }) }) :
         r.continue())],

@@ -1,13 +1,12 @@
 // The service worker: keeps every file of one version of the game in a cache
 // of its own, so that after one visit the game starts with no network. The
-// build writes the list below (every file with its SHA-256) and the version
-// (a hash of that list); a new version fills a new cache while the old one
-// still serves, takes over when no page of the old one is open, and then
-// deletes the old cache: a page never mixes one version's files with
-// another's.
+// version's list is files.json (every file with its SHA-256s), the one the
+// page reads too; the build writes the version below, the start of that
+// list's SHA-256. A new version fills a new cache while the old one still
+// serves, takes over when no page of the old one is open, and then deletes
+// the old cache: a page never mixes one version's files with another's.
 'use strict';
 const kVersion = '@VERSION@';
-const kFiles = @FILES@;
 const kLargest = @LARGEST@;  // bytes of the largest file, inflated
 // Named by the scope too: two copies of the game under two paths of one
 // host keep their caches apart.
@@ -33,25 +32,37 @@ async function upTo(body, most) {
     parts.push(value);
   }
 }
-async function content(response) {
-  const bytes = await upTo(response.clone().body, kLargest + (kLargest >> 8) + 1024);
-  // A server may have inflated a .gz on the way.
-  if (!bytes || bytes[0] !== 0x1f || bytes[1] !== 0x8b) return bytes && bytes.length <= kLargest ? bytes : null;
-  return upTo(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')), kLargest);
-}
-async function keep(cache, file, sha256) {
+const sha256 = async (bytes) => hex(await crypto.subtle.digest('SHA-256', bytes));
+// A file as it comes, taken only if its SHA-256 is one of `sums`: the file
+// as stored, or a .gz a server inflated on the way. Nothing here inflates.
+async function keep(cache, file, sums) {
   for (const mode of ['force-cache', 'reload']) {
     const response = await fetch(new Request(file, { cache: mode }));
-    const body = response.ok && await content(response);
-    if (body && hex(await crypto.subtle.digest('SHA-256', body)) === sha256) return cache.put(file, response);
-    response.body && response.body.cancel();  // what content() left unread
+    const body = response.ok && await upTo(response.clone().body, kLargest + (kLargest >> 8) + 1024);
+    if (body && sums.includes(await sha256(body))) return cache.put(file, response);
+    response.body && response.body.cancel();  // what upTo left unread
   }
   throw new Error(file + ' differs from version ' + kVersion);
 }
+// This version's files, from its files.json (kept too): the page's data by
+// name, the rest by path.
+async function listed(cache) {
+  for (const mode of ['force-cache', 'reload']) {
+    const response = await fetch(new Request('files.json', { cache: mode }));
+    const body = response.ok && await upTo(response.clone().body, 1 << 20);
+    if (body && (await sha256(body)).startsWith(kVersion)) {
+      await cache.put('files.json', response);
+      const { data, site } = JSON.parse(new TextDecoder().decode(body));
+      return Object.entries(site).concat(Object.entries(data).map(([name, d]) => ['data/' + name + '.gz', [d.gz, d.sha256]]));
+    }
+    response.body && response.body.cancel();
+  }
+  throw new Error('files.json differs from version ' + kVersion);
+}
 
 self.addEventListener('install', (e) => {
-  e.waitUntil(caches.open(kCache).then((cache) =>
-    Promise.all(Object.entries(kFiles).map(([file, sha256]) => keep(cache, file, sha256)))));
+  e.waitUntil(caches.open(kCache).then(async (cache) =>
+    Promise.all((await listed(cache)).map(([file, sums]) => keep(cache, file, sums)))));
 });
 
 self.addEventListener('activate', (e) => {

@@ -18,12 +18,6 @@ void HeadlessHost::Play(std::string_view name, PlayMode mode) {
     sounds.push_back(SoundRequest{clock(), std::string(name), mode});
 }
 
-bool HeadlessHost::AskQuit() {
-    const bool yes = nextAnswer;
-    nextAnswer = false;
-    return yes;
-}
-
 Date HeadlessHost::Today() { return date ? *date : LocalDate(); }
 
 const char* PlayModeName(PlayMode mode) {

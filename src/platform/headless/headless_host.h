@@ -7,7 +7,8 @@
 #include "shell/host.h"
 
 // A host without window, audio device or real time. It keeps the window's
-// sizes, records every sound request and answers the quit question as told.
+// sizes and records every sound request; its runner answers the quit question
+// as told.
 class HeadlessHost : public Host {
 public:
     struct SoundRequest {
@@ -21,7 +22,6 @@ public:
     WindowMetrics Window() override { return metrics; }
     void PlaceWindow(int outerWidth, int outerHeight, int left, int top) override;
     void Play(std::string_view name, PlayMode mode) override;
-    bool AskQuit() override;  // the answer set for it, then No again
     Date Today() override;
     TextRasterizer& Text() override { return text_; }
 
@@ -32,7 +32,7 @@ public:
     int windowLeft = 0, windowTop = 0;
     bool shown = false;
     std::vector<SoundRequest> sounds;
-    bool nextAnswer = false;
+    bool nextAnswer = false;  // for the next question, then No again
     std::optional<Date> date;               // the system date when unset
     std::function<long()> clock = [] { return 0L; };  // stamps sound requests
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "dive/slots.h"
 #include "shell/game_state.h"
 
 // A player who mashes: one key event between two ticks, a press, then a
@@ -47,18 +48,18 @@ private:
     // by `scrolled`, comes near anything that hurts. Margins are generous.
     static bool Meets(const GameState& s, double y, double scrolled, int t) {
         const double dx = s.DiverX;
-        for (int i = 1; i <= 12; ++i) {
+        for (int i = kSlotFirstBomb; i <= kSlotLastBomb; ++i) {
             const double bx = s.ObjX[i] - scrolled, by = s.ObjY[i];
             if (std::abs(bx - (dx + 24)) <= 10 && std::abs(by - (y + 10)) <= 10) return true;
             if (std::abs(bx - (dx + 8)) <= 18 && std::abs(by - (y + 24)) <= 10) return true;
         }
-        const double jx = s.ObjX[19] - scrolled + 16, jy = s.ObjY[19] + 16;
+        const double jx = s.ObjX[kSlotJellyfish] - scrolled + 16, jy = s.ObjY[kSlotJellyfish] + 16;
         if (std::abs(jx - (dx + 16)) <= 20 && std::abs(jy - (y + 16)) <= 24) return true;
-        const double sx = s.ObjX[14] - scrolled - 2 * (t + 1);
-        if (sx - 40 <= dx && dx <= sx + 490 && s.ObjY[14] - 8 <= y && y <= s.ObjY[14] + 72) {
+        const double sx = s.ObjX[kSlotSubmarine] - scrolled - 2 * (t + 1);
+        if (sx - 40 <= dx && dx <= sx + 490 && s.ObjY[kSlotSubmarine] - 8 <= y && y <= s.ObjY[kSlotSubmarine] + 72) {
             return true;
         }
-        double kx = s.ObjX[15], ky = s.ObjY[15];
+        double kx = s.ObjX[kSlotShark], ky = s.ObjY[kSlotShark];
         for (int k = 0; k <= t; ++k) {
             kx += kx + 32 <= dx ? 6 : 0;
             ky += ky > y ? -1 : 1;

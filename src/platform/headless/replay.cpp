@@ -196,6 +196,15 @@ int Replay::Run(std::istream& in, std::ostream& err) {
     return 0;
 }
 
+void Replay::Settle() {
+    Game& g = *game_;
+    if (g.hold() == Hold::Question) {
+        flow::Answer(g, host_.nextAnswer);
+        host_.nextAnswer = false;
+    }
+    if (g.hold() == Hold::Sting) flow::StingEnded(g);
+}
+
 std::string Replay::Execute(const std::string& line) {
     const std::vector<std::string> w = Words(line);
     if (w.empty()) return "";
@@ -207,16 +216,21 @@ std::string Replay::Execute(const std::string& line) {
     if (cmd == "tick") {
         std::int64_t n = 1;
         if (args > 1 || (args == 1 && (!ParseInt(w[1], n) || n < 0 || n > kMaxTicks))) return bad();
-        for (std::int64_t i = 0; i < n && !g.Ended() && ticksLeft > 0; ++i, --ticksLeft) flow::Tick(g);
+        for (std::int64_t i = 0; i < n && !g.Ended() && ticksLeft > 0; ++i, --ticksLeft) {
+            flow::Tick(g);
+            Settle();
+        }
     } else if (cmd == "down" || cmd == "up") {
         int code = 0;
         if (args != 1 || !ParseKey(w[1], code)) return bad();
         if (cmd == "down") flow::KeyDown(g, code);
         else flow::KeyUp(g);
+        Settle();
     } else if (cmd == "click" || cmd == "close") {
         if (args != 0) return bad();
         if (cmd == "click") flow::MouseDown(g);
         else flow::CloseRequested(g);
+        Settle();
     } else if (cmd == "resize") {
         std::int64_t width = 0, height = 0;
         if (args != 2 || !ParseInt(w[1], width) || !ParseInt(w[2], height) || width < 1 ||

@@ -37,6 +37,10 @@ public:
     HeadlessHost& host() { return host_; }
 
 private:
+    // No time passes here: a question is answered as the script said, and
+    // the stop sting ends as it starts.
+    void Settle();
+
     std::ostream& out_;
     HeadlessHost host_;
     std::unique_ptr<Game> game_;

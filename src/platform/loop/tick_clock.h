@@ -12,9 +12,9 @@
 //   keeps its speed.
 // - Later than that (a suspended process, a stalled machine) the overdue
 //   tick runs and the beat starts again one period after it: no burst.
-// - A wait (the quit question, the stop sting, a pause) owes nothing: the
-//   host starts the clock again after it, and stops it while no timer runs
-//   or the game is paused.
+// - A hold (the quit question, the stop sting, a pause) owes nothing: the
+//   loop (game_loop.h) starts the clock again after it, and stops it while
+//   no timer runs or something holds the game.
 class TickClock {
 public:
     static constexpr int kCatchUpPeriods = 4;
@@ -39,24 +39,16 @@ public:
         else deadline_ += period_;
     }
 
-    // As a due tick starts at `now`: whether to show its frame, for a host
-    // that shows each tick's frame itself. A window that takes longer than
-    // a period to show one would make every tick late; leaving out the
-    // frame of a tick that starts more than half a period late lets the
-    // next one start on time, so a slow window drops frames, not ticks.
-    // Never two in a row, so frames keep coming however slow the ticks are.
-    bool ShowTick(std::int64_t now) {
-        shownLast_ = !shownLast_ || now - deadline_ <= period_ / 2;
-        return shownLast_;
-    }
-
     // Whole milliseconds to sleep before the deadline, rounded up so the
     // wait never wakes early and spins; -1 (for ever, until an event) while
     // stopped.
-    int WaitMs(std::int64_t now) const {
-        if (!running_) return -1;
-        if (now >= deadline_) return 0;
-        return static_cast<int>((deadline_ - now + 999'999) / 1'000'000);
+    int WaitMs(std::int64_t now) const { return MsUntil(now, running_ ? deadline_ : -1); }
+
+    // The same for any deadline; -1 for none.
+    static int MsUntil(std::int64_t now, std::int64_t deadline) {
+        if (deadline < 0) return -1;
+        if (now >= deadline) return 0;
+        return static_cast<int>((deadline - now + 999'999) / 1'000'000);
     }
 
     std::int64_t Deadline() const { return deadline_; }
@@ -65,5 +57,4 @@ private:
     std::int64_t period_;
     std::int64_t deadline_ = 0;
     bool running_ = false;
-    bool shownLast_ = true;
 };

@@ -42,24 +42,60 @@ bool TellGame(const Input& in, Game& g) {
     return false;
 }
 
-WhilePaused WhenPaused(const Input& in) {
+namespace {
+
+// Keys and pad buttons apart, for the release of a press that resumed.
+constexpr int kPadIds = 1 << 30;
+
+}  // namespace
+
+LoopInput LoopInputOf(const Input& in) {
+    LoopInput out;
     switch (in.kind) {
-    case Input::KeyDown:
-        if (in.repeat) return WhilePaused::Nothing;  // a key held from before
-        return GameKeyCode(in.key) == kKeyEscape ? WhilePaused::Tell : WhilePaused::Resume;
-    // An Alt pressed and released alone: a press of its own.
-    case Input::KeyUp: return in.heldBack != SDLK_UNKNOWN ? WhilePaused::Resume : WhilePaused::Tell;
-    case Input::PadDown: return PadKeyCode(in.button) == kKeyEscape ? WhilePaused::Tell : WhilePaused::Resume;
-    case Input::MouseDown:
-    case Input::Pause: return WhilePaused::Resume;
     case Input::Signal:
-    case Input::Close:
+        // Ctrl+C asks, and again while asked is as Yes.
+        if (in.endsAtOnce) out.kind = LoopInput::End;
+        else out.kind = LoopInput::Ask, out.answersYes = true;
+        break;
+    case Input::KeyDown:
+        out.kind = GameKeyCode(in.key) == kKeyEscape ? LoopInput::Ask : LoopInput::Press;
+        out.id = in.key;
+        out.repeat = in.repeat;
+        out.keyed = true;
+        out.key = DialogKeyOf(in.key);
+        break;
+    case Input::KeyUp:
+        // An Alt pressed and released alone: a press of its own.
+        if (in.heldBack != SDLK_UNKNOWN) out.kind = LoopInput::Press;
+        else out.kind = LoopInput::Release, out.id = in.key;
+        break;
+    case Input::PadDown:
+        out.kind = PadKeyCode(in.button) == kKeyEscape ? LoopInput::Ask : LoopInput::Press;
+        out.id = kPadIds + in.button;
+        if (const std::optional<DialogKey> key = PadDialogKey(in.button)) out.keyed = true, out.key = *key;
+        break;
     case Input::PadUp:
-    case Input::Resized: return WhilePaused::Tell;
-    case Input::Exposed: return WhilePaused::Redraw;
+        out.kind = LoopInput::Release;
+        out.id = kPadIds + in.button;
+        break;
     case Input::Stick:
+        out.keyed = true;
+        out.key = in.move;
+        break;
+    case Input::MouseDown:
     case Input::MouseUp:
-    case Input::LookedAway: return WhilePaused::Nothing;
+        if (in.kind == Input::MouseDown) out.kind = LoopInput::Press;
+        if (in.button == SDL_BUTTON_LEFT) {
+            out.mouse = in.kind == Input::MouseDown ? LoopInput::Mouse::Down : LoopInput::Mouse::Up;
+            out.x = in.x;
+            out.y = in.y;
+        }
+        break;
+    case Input::Close: out.kind = LoopInput::Ask; break;
+    case Input::Resized: out.kind = LoopInput::Resized; break;
+    case Input::Exposed: out.kind = LoopInput::Redraw; break;
+    case Input::Pause: out.kind = LoopInput::Pause; break;
+    case Input::LookedAway: out.kind = LoopInput::LookedAway; break;
     }
-    return WhilePaused::Nothing;
+    return out;
 }

@@ -3,6 +3,7 @@
 #include <SDL_keycode.h>
 
 #include "platform/dialog/quit_dialog.h"
+#include "platform/loop/game_loop.h"
 
 class Game;
 
@@ -41,11 +42,7 @@ struct Input {
 // What the game makes of an input; false when the game was not told of it.
 bool TellGame(const Input& in, Game& g);
 
-// What an input does while the game is paused. A press resumes it (P, a
-// key, a click, a pad's button) and reaches the game no more than its
-// release does; the quit question's ways (Escape, the close button, Ctrl+C,
-// the pad's Start) still ask it over the paused game; releases of keys held
-// from before the pause, a resize and the end reach the game; the focus
-// coming back does nothing.
-enum class WhilePaused { Resume, Tell, Redraw, Nothing };
-WhilePaused WhenPaused(const Input& in);
+// What an input says to the one loop (platform/loop/game_loop.h): the
+// game's presses and releases, the quit question's ways, the host's pause,
+// and what the question makes of keys, pads, the stick and the mouse.
+LoopInput LoopInputOf(const Input& in);

@@ -86,7 +86,6 @@ std::optional<Input> Pads::Read(const SDL_Event& e) {
         if (down) return Input{.kind = Input::Pause};
         return std::nullopt;
     }
-    if (!down && kept_.erase(button)) return std::nullopt;
     if (down) return Input{.kind = Input::PadDown, .button = button};
     return Input{.kind = Input::PadUp, .button = button};
     return std::nullopt;

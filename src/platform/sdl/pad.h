@@ -4,7 +4,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 
 #include "platform/dialog/quit_dialog.h"
 #include "platform/sdl/events.h"
@@ -53,9 +52,6 @@ public:
     // held from before the question moves nothing.
     std::optional<Input> Read(const SDL_Event& e);
 
-    // Keeps this button's release from the game: its press resumed a pause.
-    void KeepRelease(Uint8 button) { kept_.insert(button); }
-
 private:
     struct Pad {
         SDL_GameController* controller = nullptr;
@@ -68,5 +64,4 @@ private:
 
     bool started_ = false;
     std::map<SDL_JoystickID, Pad> pads_;
-    std::set<Uint8> kept_;
 };

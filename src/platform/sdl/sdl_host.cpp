@@ -1,4 +1,4 @@
-// The SDL host: window, events, deadline loop, sound and the quit dialog.
+// The SDL host: window, events, sound, and the one loop driven by them.
 #include "platform/sdl/sdl_host.h"
 
 #include <SDL.h>
@@ -117,9 +117,6 @@ SdlHost::SdlHost(TextRasterizer& text, const fs::path& assetsDir) : text_(text) 
     // Keys come as presses only; no text input or input method is wanted.
     SDL_StopTextInput();
     sound_ = std::make_unique<SdlSound>(assetsDir);
-    sound_->SetWait([this](double seconds, const std::function<bool()>& playing) {
-        WaitForSound(seconds, playing);
-    });
     pads_ = std::make_unique<Pads>();
     signals_ = std::make_unique<SignalEvents>();
 }
@@ -242,130 +239,41 @@ void SdlHost::Dispatch(const SDL_Event& e) {
     }
 }
 
-void SdlHost::Play(std::string_view name, PlayMode mode) {
-    // The frame presented last stays on the window while the game waits.
-    if (mode == PlayMode::Wait && game_) ShowGame();
-    sound_->Play(name, mode);
-}
+void SdlHost::Play(std::string_view name, PlayMode mode) { sound_->Play(name, mode); }
 
-bool SdlHost::NextInput(Input& in, int timeoutMs) {
-    const std::int64_t end = NowNs() + std::int64_t{timeoutMs} * 1'000'000;
-    while (pending_.empty()) {
-        SDL_Event e;
-        int wait = -1;
-        if (timeoutMs >= 0) {
-            const std::int64_t left = end - NowNs();
-            if (left <= 0 && timeoutMs > 0) return false;
-            wait = static_cast<int>(std::max<std::int64_t>(0, (left + 999'999) / 1'000'000));
-        }
-        if (!(wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, wait))) return false;
-        Dispatch(e);
-    }
-    in = pending_.front();
-    pending_.pop_front();
-    return true;
-}
-
-void SdlHost::WaitForSound(double seconds, const std::function<bool()>& playing) {
-    waited_ = true;
-    // How often the wait looks whether the sound still plays.
-    constexpr std::int64_t kLookNs = 10'000'000;
-    const std::int64_t end = NowNs() + static_cast<std::int64_t>(seconds * 1e9);
-    for (std::int64_t now = NowNs(); now < end && playing(); now = NowNs()) {
-        const std::int64_t ns = std::min(end - now, kLookNs);
-        SDL_Event e;
-        if (!SDL_WaitEventTimeout(&e, static_cast<int>((ns + 999'999) / 1'000'000))) continue;
-        const std::size_t before = pending_.size();
-        Dispatch(e);
-        for (std::size_t i = before; i < pending_.size();) {
-            const Input& in = pending_[i];
-            if (in.kind == Input::Exposed) {
-                if (game_) ShowGame();
-                pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
-                continue;
-            }
-            if (in.kind == Input::Signal && in.endsAtOnce) return;
-            ++i;
-        }
+void SdlHost::TakeEvents(GameLoop& loop) {
+    for (SDL_Event e; SDL_PollEvent(&e);) Dispatch(e);
+    while (!pending_.empty()) {
+        const Input in = pending_.front();
+        pending_.pop_front();
+        loop.Take(LoopInputOf(in), [this, in] { TellGame(in, *game_); });
     }
 }
 
 int SdlHost::Run(Game& game) {
     game_ = &game;
-    Game& g = game;
-    ShowGame();
-    TickClock clock(static_cast<std::int64_t>(kTickMs) * 1'000'000);
-    int timer = 0;
-    bool paused = false;
-    bool owed = false;  // a late tick's frame, left for the next tick to show
-    // The beat starts afresh: the running timer's first tick one period from now.
-    auto restart = [&] {
-        timer = g.RunningTimer();
-        waited_ = false;
-        owed = false;
-        if (timer != 0 && !paused) clock.Start(NowNs());
-        else clock.Stop();
-    };
-    auto pause = [&](bool on) {
-        paused = on;
-        sound_->SetPaused(on);
-        restart();
-        if (on) {
-            ShowPauseCard();
-        } else {
-            presenter_->RepaintAll();
+    GameLoop loop(game, {
+        .now = NowNs,
+        .takeEvents = [this](GameLoop& l) { TakeEvents(l); },
+        .showGame = [this](bool all) {
+            if (all) presenter_->RepaintAll();
             ShowGame();
-        }
-    };
-    restart();
-    while (!g.Ended()) {
-        // Sleep until the next event or the tick's deadline, whichever is
-        // first; paused, wake now and then so that pads plugged in are seen.
-        Input in;
-        const bool got = NextInput(in, paused ? Pads::kLookMs : clock.WaitMs(NowNs()));
-        if (got && paused) {
-            switch (WhenPaused(in)) {
-            case WhilePaused::Resume:
-                if (in.kind == Input::KeyDown) keys_.KeepRelease(in.key);
-                if (in.kind == Input::PadDown) pads_->KeepRelease(in.button);
-                pause(false);
-                break;
-            case WhilePaused::Tell:
-                TellGame(in, g);
-                if (g.Ended()) return 0;
-                // Whatever the game began meanwhile waits for the resume too.
-                pause(true);
-                break;
-            case WhilePaused::Redraw: ShowPauseCard(); break;
-            case WhilePaused::Nothing: break;
-            }
-            continue;
-        }
-        if (got && (in.kind == Input::Pause || in.kind == Input::LookedAway)) {
-            pause(true);
-            continue;
-        }
-        // A timer started from an event fires one period after it started;
-        // the question's wait is owed nothing.
-        if (got && TellGame(in, g)) {
-            if (g.Ended()) break;
-            if (g.RunningTimer() != timer || waited_) restart();
-        }
-        // What the input changed or uncovered; a key alone shows nothing.
-        if (got && !owed) ShowGame();
-        if (clock.Due(NowNs())) {
-            owed = !clock.ShowTick(NowNs());
-            flow::Tick(g);
-            // Before the frame is shown: showing it may take longer than a period.
-            clock.Ticked(NowNs());
-            // The cast roll's last, all-black frame too is shown before the end.
-            if (g.Ended() || g.RunningTimer() != timer || waited_) owed = false;
-            if (!owed) ShowGame();
-            if (g.Ended()) break;
-            // A hand-over keeps the beat; the stop sting's wait is owed nothing.
-            if (waited_) restart();
-            else if ((timer = g.RunningTimer()) == 0) clock.Stop();
-        }
+        },
+        .showPauseCard = [this] { ShowPauseCard(); },
+        .show = [this](const Picture& picture, Rect part) { presenter_->Show(picture, part); },
+        .paused = [this](bool on) { sound_->SetPaused(on); },
+        .soundSeconds = [this] { return sound_->HoldSeconds(); },
+        .soundPlays = [this] { return sound_->StillPlays(); },
+        .asking = nullptr,
+        .answered = nullptr,
+    });
+    for (;;) {
+        loop.Pass();
+        if (loop.Ended()) return 0;
+        // Sleep until the next event or whatever the loop waits for;
+        // waiting for an event alone (paused, asked), wake now and then:
+        // SDL sees pads plugged in only as it wakes.
+        const int ms = TickClock::MsUntil(NowNs(), loop.Wake());
+        SDL_WaitEventTimeout(nullptr, ms < 0 ? Pads::kLookMs : ms);
     }
-    return 0;
 }

@@ -3,9 +3,9 @@
 
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <memory>
 
+#include "platform/loop/game_loop.h"
 #include "platform/media/local_date.h"
 #include "platform/sdl/events.h"
 #include "platform/sdl/fullscreen.h"
@@ -19,10 +19,10 @@ struct SDL_Window;
 class Pads;
 class SignalEvents;
 
-// The game in a real window: SDL2 video and events, the 20 ms deadline
-// loop, SDL_mixer sound, game controllers and the in-window quit question;
-// and the host's own pause (P, the pad's Back, the window losing the focus
-// or minimised) and mute (M), which the game never sees.
+// The game in a real window: SDL2 video and events driving the one loop
+// (platform/loop/game_loop.h: the ticks, the pause, the quit question in
+// the window, the stop sting's hold), SDL_mixer sound, game controllers,
+// and the host's own mute (M), which the game never sees.
 // The game sees the window in its own pixels; the host shows each as an
 // s x s block, s the largest whole scale that fits, and converts every
 // figure on the way.
@@ -42,21 +42,15 @@ public:
     WindowMetrics Window() override;
     void PlaceWindow(int outerWidth, int outerHeight, int left, int top) override;
     void Play(std::string_view name, PlayMode mode) override;
-    bool AskQuit() override;
     Date Today() override { return LocalDate(); }
     TextRasterizer& Text() override { return text_; }
 
 private:
-    // Every event of every loop comes through here: the host does its own
-    // part with it and queues what it says for whoever listens (Input).
+    // Every event comes through here: the host does its own part with it
+    // and queues what it says for the loop (Input).
     void Dispatch(const SDL_Event& e);
-    // The next input: one still queued first, else from SDL's events within
-    // `timeoutMs` (-1: however long it takes). False if none came.
-    bool NextInput(Input& in, int timeoutMs);
-    // A waiting sound's wait: the window still repaints when uncovered; what
-    // the events say waits for after the tick, and a signal that ends the
-    // game cuts the wait short.
-    void WaitForSound(double seconds, const std::function<bool()>& playing);
+    // Every event come so far, to the loop.
+    void TakeEvents(GameLoop& loop);
     void ShowGame();  // what changed of the game's window picture
     void ShowPauseCard();  // a paused game's dimmed frame, with how to go on
 
@@ -69,6 +63,5 @@ private:
     std::unique_ptr<SdlSound> sound_;
     std::unique_ptr<Pads> pads_;
     std::unique_ptr<SignalEvents> signals_;
-    std::deque<Input> pending_;  // said by events, not listened to yet
-    bool waited_ = false;  // the question or a waiting sound held the game: no tick is owed for it
+    std::deque<Input> pending_;  // said by events, not taken by the loop yet
 };

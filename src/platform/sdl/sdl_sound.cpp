@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <iostream>
 #include <iterator>
@@ -161,6 +162,7 @@ const SdlSound::Sound& SdlSound::Load(const fs::path& file) {
 }
 
 std::optional<fs::path> SdlSound::Play(std::string_view name, PlayMode mode) {
+    holdSeconds_ = 0;
     std::optional<fs::path> file = files_.Find(name, {});
     // A file here that is no sound we would play counts as missing.
     if (file && !Usable(Load(*file))) file = files_.FindInAssets(name);
@@ -170,14 +172,6 @@ std::optional<fs::path> SdlSound::Play(std::string_view name, PlayMode mode) {
         if (!sound.samples) return file;
         mixer_->Play(sound.samples, mode == PlayMode::Loop);
     }
-    // With a device the wait ends with the sound; without one it lasts the
-    // sound's length.
-    const double seconds = device_ ? kLongestWaitSeconds : sound.seconds;
-    if (mode == PlayMode::Wait && seconds > 0) {
-        const std::function<bool()> playing = [this] { return !device_ || mixer_->Playing(); };
-        const double longest = std::min(seconds, kLongestWaitSeconds);
-        if (wait_) wait_(longest, playing);
-        else SleepWhile(longest, playing);
-    }
+    holdSeconds_ = sound.seconds;
     return file;
 }

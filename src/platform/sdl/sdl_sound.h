@@ -2,7 +2,6 @@
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,19 +17,10 @@
 // request, then in the game's assets folder (see
 // platform/media/sound_files.h), and a file is read again once it changed:
 // a sound copied in while the game runs is heard. Without an audio device
-// the game is silent, but a waiting request still waits for the sound's
-// length, so the pause stays the same.
+// the game is silent, but the stop sting still holds the game for the
+// sound's length, so the pause stays the same.
 class SdlSound {
 public:
-    // No waiting request waits longer, whatever a file claims: the stop
-    // sting, the one sound the game waits for, lasts 0.9 s, and a sound put
-    // in the working directory in its place must not freeze the game.
-    static constexpr double kLongestWaitSeconds = 2.0;
-
-    // How a waiting request waits: at most `seconds`, and with a device only
-    // while `playing` holds. The plain wait sleeps; a host that must keep its
-    // window alive meanwhile brings its own.
-    using Wait = std::function<void(double seconds, const std::function<bool()>& playing)>;
 
     explicit SdlSound(std::filesystem::path assetsDir);
     ~SdlSound();
@@ -40,9 +30,14 @@ public:
     // Returns the file it found, if any; a missing or unreadable file does
     // nothing. A file in the current directory that is too large or whose
     // header is implausible counts as missing (see platform/media/wav.h).
+    // Returns at once, whatever the mode.
     std::optional<std::filesystem::path> Play(std::string_view name, PlayMode mode);
 
-    void SetWait(Wait wait) { wait_ = std::move(wait); }
+    // How long the sound started last may hold the game: with a device as
+    // long as it plays (Playing), without one its length; 0 for nothing
+    // started.
+    double HoldSeconds() const { return holdSeconds_; }
+    bool StillPlays() const { return !device_ || Playing(); }
 
     // The host's own, around the game's rules, in one gain stage after the
     // mixer that ramps over a few milliseconds: a pause holds what plays
@@ -77,5 +72,5 @@ private:
     float gain_ = 1;  // the pause's and mute's, on the device's thread
     std::map<std::filesystem::path, Sound> sounds_;
     std::size_t decoded_ = 0;
-    Wait wait_;
+    double holdSeconds_ = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// The dive's swell moves by std::sin and std::cos, whose last bit differs
+// The dive's wave moves by std::sin and std::cos, whose last bit differs
 // between the desktop's C library and the one emscripten ships. The web
 // builds take sin and cos from a table of the desktop's own results for every
 // angle the game met in whole games (make-web-data records them); an angle

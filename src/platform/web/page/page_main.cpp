@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "flow/flow.h"
 #include "platform/headless/state_fields.h"
@@ -12,33 +13,52 @@
 
 EM_JS(void, ShowProblem, (const char* line), { ZelphaPage.problem(UTF8ToString(line)); });
 EM_JS(void, ShowEnded, (), { ZelphaPage.ended(); });
+// Calls zelpha_frame at each of the browser's frames while it says so.
+EM_JS(void, RunFrames, (), { ZelphaPage.runFrames(); });
 
 namespace {
-WebHost* host = nullptr;
+
+struct Running {
+    WebData data;
+    WebHost web;
+    Game game;
+    explicit Running(WebData loaded)
+        : data(std::move(loaded)), web(data.text), game(web, std::move(data.pictures)) {}
+};
+Running* running = nullptr;  // for the page's life: the page reloads to play again
 std::string answer;  // kept until the next call, for the page to read
+
 }  // namespace
 
 // For the page's tests: the game's variables as the runner's `state` prints
 // them, and the journal of the game so far.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zelpha_state() {
-    answer = host && host->game() ? StateJson(*host->game()) : "null";
+    answer = running && running->web.game() ? StateJson(*running->web.game()) : "null";
     return answer.c_str();
 }
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zelpha_journal() {
-    answer = host ? host->Journal() : "";
+    answer = running ? running->web.Journal() : "";
     return answer.c_str();
 }
 
+// One of the browser's frames, from the page's own; false once it should
+// ask for no more.
+extern "C" EMSCRIPTEN_KEEPALIVE int zelpha_frame() {
+    try {
+        if (running->web.Frame(running->game)) return 1;
+        ShowEnded();
+    } catch (const std::exception& e) {
+        ShowProblem(e.what());
+    }
+    return 0;
+}
+
+// Returns once the game is set up; the browser's frames drive it from then on.
 int main() {
     try {
-        WebData data = LoadWebData("/data");
-        WebHost web(data.text);
-        host = &web;
-        Game game(web, std::move(data.pictures));
-        web.StartCard(game.text);
-        flow::Start(game);
-        web.Run(game);
-        ShowEnded();
+        running = new Running(LoadWebData("/data"));
+        running->web.ShowStartCard(running->game.text);
+        RunFrames();
         return 0;
     } catch (const std::exception& e) {  // a StartupError above all
         ShowProblem(e.what());

@@ -1,8 +1,53 @@
 #pragma once
-// What the page (web/page/page.js) and the WebAssembly host say to each
-// other. page.js writes the same names and numbers once, in its block
-// `kProtocol`; tests/page_protocol_test.cpp holds the two together.
+// What the page (page.js, joined from web/page/page/) and the WebAssembly
+// host say to each other: the events and key codes, and every call across
+// the seam. page.js writes the same names and numbers once, in its block
+// `kProtocol` (web/page/page/core.js);
+// tests/page_protocol_test.cpp holds the two together and the sources to
+// them (every EM_JS's use of ZelphaPage, every export).
 namespace page {
+
+struct Name {
+    const char* name;
+    int value;
+};
+
+// What the program calls on the page's `ZelphaPage` (each through one
+// EM_JS), with how many arguments each takes.
+inline constexpr Name kCalls[] = {
+    {"takeEvent", 2},  // (out, starting): the next event's kind; its a and b into out (EventBuffer)
+    {"putPixels", 7},  // (rgba, width, height, x, y, w, h): a part of the picture onto the canvas
+    {"play", 2},       // (name, loop): the sound's length in seconds, 0 for none
+    {"setPaused", 1},  // (paused): the page's pause button and sound follow the host's pause
+    {"buzz", 0},       // a short buzz of the phone, where it has one
+    {"runFrames", 0},  // calls zelpha_frame at each of the browser's frames while it says 1
+    {"problem", 1},    // (line): the game cannot go on, in one line over the picture
+    {"ended", 0},      // the game has ended: the page offers another
+};
+
+// ZelphaPage's fields the program reads (0) or sets (1).
+inline constexpr Name kFields[] = {
+    {"asking", 1},    // the quit question is open: pads answer it with other keys
+    {"touch", 0},     // a finger plays: the pause card says タップで再開
+    {"sounding", 0},  // the length of the sound playing now, 0 for none
+};
+
+// What the page calls in the program (Module._name), with how many arguments each takes.
+inline constexpr Name kExports[] = {
+    {"zelpha_frame", 0},        // one of the browser's frames; 0 once no more are wanted
+    {"zelpha_state", 0},        // the runner's state line, for the page's tests
+    {"zelpha_journal", 0},      // the game so far as a runner's script
+    {"zelpha_synthesise", 1},   // (n): makes the n-th score's sound; its bytes, -1 failed, -2 none
+    {"zelpha_sound_file", 0},   // ... the file it stands for
+    {"zelpha_sound_bytes", 0},  // ... its WAV bytes, or what went wrong
+};
+
+// The buffer takeEvent fills: 32-bit ints, the event's a and b.
+enum EventBuffer {
+    kBufferA = 0,
+    kBufferB = 1,
+    kBufferInts = 2,
+};
 
 // The events the page queues, each as (kind, a, b).
 enum Event {

@@ -25,7 +25,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zelpha_synthesise(int n) {
         std::vector<std::string> scores;
         std::string list;
         try {
-            list = ReadDataFile("/data/files.txt");
+            list = ReadDataFile("/data/files.txt");  // files.json's names, as the page wrote them
         } catch (const StartupError&) {
             return -2;  // no list, no scores
         }

@@ -3,12 +3,11 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "flow/flow.h"
-#include "platform/dialog/quit_dialog.h"
 #include "platform/loop/pause_card.h"
-#include "platform/loop/tick_clock.h"
 #include "platform/media/local_date.h"
 #include "platform/web/page/page_protocol.h"
 #include "shell/date_text.h"
@@ -43,10 +42,6 @@ DialogKey DialogKeyOf(int code) {
 
 }  // namespace
 
-// Resolves at the browser's next frame.
-EM_ASYNC_JS(void, WaitFrame, (), { await ZelphaPage.nextFrame(); });
-// Resolves when the sound playing now ends, or after `seconds` at most.
-EM_ASYNC_JS(void, WaitSound, (double seconds), { await ZelphaPage.soundEnded(seconds); });
 // The start card's events wait until the page's sounds are ready.
 EM_JS(int, TakeEvent, (int* out, int starting), { return ZelphaPage.takeEvent(out, starting); });
 EM_JS(void, PutPixels, (const void* rgba, int width, int height, int x, int y, int w, int h), {
@@ -56,6 +51,8 @@ EM_JS(void, PutPixels, (const void* rgba, int width, int height, int x, int y, i
 EM_JS(void, SetAsking, (int asking), { ZelphaPage.asking = asking !== 0; });
 // The page's pause button and sound follow the host's pause.
 EM_JS(void, SetPaused, (int paused), { ZelphaPage.setPaused(paused !== 0); });
+// Whether the sound started last still plays.
+EM_JS(int, Sounding, (), { return ZelphaPage.sounding > 0 ? 1 : 0; });
 EM_JS(int, PlaysByTouch, (), { return ZelphaPage.touch ? 1 : 0; });
 // A short buzz of the phone, where it has one.
 EM_JS(void, Buzz, (), { ZelphaPage.buzz(); });
@@ -94,31 +91,22 @@ void WebHost::ShowGame() {
 }
 
 bool WebHost::NextEvent(Event& e) {
-    for (;;) {
-        int out[3] = {0, 0, 0};
-        e.type = TakeEvent(out, game_ == nullptr);
-        e.a = out[0];
-        e.b = out[1];
-        // The release of a press that resumed: neither the game nor the
-        // question sees it, wherever it comes.
-        if (e.type != page::kKeyUp || !keptReleases_.erase(e.a)) return e.type != page::kNone;
-    }
+    int out[page::kBufferInts] = {};
+    e.type = TakeEvent(out, game_ == nullptr);
+    e.a = out[page::kBufferA];
+    e.b = out[page::kBufferB];
+    return e.type != page::kNone;
 }
 
 void WebHost::Play(std::string_view name, PlayMode mode) {
-    // "\Z_stop.wav": the game names its sounds by a path; the page keeps them by file name.
+    // "\\Z_stop.wav": the game names its sounds by a path; the page keeps them by file name.
     const std::size_t slash = name.find_last_of("\\/");
     const std::string file(slash == std::string_view::npos ? name : name.substr(slash + 1));
-    const double seconds = PlaySound(file.c_str(), mode == PlayMode::Loop);
+    soundSeconds_ = PlaySound(file.c_str(), mode == PlayMode::Loop);
     if (name == kOuchSound) Buzz();
-    if (mode != PlayMode::Wait) return;
-    // The frame presented last stays on the canvas while the sound plays.
-    if (game_) ShowGame();
-    WaitSound(std::min(seconds, 2.0));
-    waited_ = true;
 }
 
-void WebHost::StartCard(TextCache& text) {
+void WebHost::ShowStartCard(TextCache& text) {
     Picture card(kClientWidth, kClientHeight, kBlack);
     const int px = PointsToPixels(18);
     auto centred = [&](const std::string& line, int y, Colour colour) {
@@ -134,17 +122,18 @@ void WebHost::StartCard(TextCache& text) {
         centred("キーを押すか、クリックしてください。", 300, kRed);
     }
     Show(card, Rect{0, 0, kClientWidth, kClientHeight});
-    for (;;) {
-        WaitFrame();
-        Event e;
-        while (NextEvent(e)) {
-            if (e.type == page::kKeyDown || e.type == page::kPointerDown) {
-                skipRelease_ = e.type == page::kKeyDown;
-                while (NextEvent(e)) {}
-                return;
-            }
+}
+
+bool WebHost::StartCardClosed() {
+    Event e;
+    while (NextEvent(e)) {
+        if (e.type == page::kKeyDown || e.type == page::kPointerDown) {
+            skipRelease_ = e.type == page::kKeyDown;
+            while (NextEvent(e)) {}
+            return true;
         }
     }
+    return false;
 }
 
 // A long session stops adding to the journal rather than growing without end.
@@ -188,118 +177,75 @@ void WebHost::Handle(const Event& e) {
     }
 }
 
-void WebHost::Run(Game& game) {
+bool WebHost::Frame(Game& game) {
+    if (!loop_) {
+        if (!StartCardClosed()) return true;
+        flow::Start(game);
+        Begin(game);
+    }
+    loop_->Pass();
+    return !loop_->Ended();
+}
+
+void WebHost::Begin(Game& game) {
     game_ = &game;
     Game& g = game;
     Note("date " + DateText(Today()));
-    ShowGame();
-    TickClock clock(static_cast<std::int64_t>(kTickMs) * 1'000'000);
-    int timer = 0;
-    bool paused = false;
-    // The beat starts afresh: the running timer's first tick one period from now.
-    auto restart = [&] {
-        timer = g.RunningTimer();
-        waited_ = false;
-        if (timer != 0 && !paused) clock.Start(NowNs());
-        else clock.Stop();
-    };
-    auto pause = [&](bool on) {
-        paused = on;
-        SetPaused(on);
-        restart();
-        const Rect whole{0, 0, kClientWidth, kClientHeight};
-        if (on) Show(pause_card::Draw(g.Shown(), 1, PlaysByTouch() != 0, g.text), whole);
-        else Show(g.Shown(), whole);
-    };
-    restart();
-    while (!g.Ended()) {
-        WaitFrame();
-        Event e;
-        while (!g.Ended() && NextEvent(e)) {
-            if (paused) {
-                switch (WhenPaused(e)) {
-                case Paused::Resume: pause(false); break;
-                case Paused::Tell:
-                    Handle(e);
-                    // Whatever the game began meanwhile waits for the resume too.
-                    if (!g.Ended()) pause(true);
-                    break;
-                case Paused::Nothing: break;
-                }
-                continue;
-            }
-            if (e.type == page::kPause) {
-                if (e.a != page::kResume) pause(true);
-                continue;
-            }
-            Handle(e);
-            // A timer started from an event fires one period after it
-            // started; the question's wait is owed nothing.
-            if (g.RunningTimer() != timer || waited_) restart();
-        }
-        while (!g.Ended() && clock.Due(NowNs())) {
-            flow::Tick(g);
-            clock.Ticked(NowNs());
-            // A hand-over keeps the beat; the stop sting's wait is owed nothing.
-            if (waited_) restart();
-            else if ((timer = g.RunningTimer()) == 0) clock.Stop();
-        }
-        if (!paused) ShowGame();
-    }
+    const Rect whole{0, 0, kClientWidth, kClientHeight};
+    loop_ = std::make_unique<GameLoop>(g, GameLoop::Callbacks{
+        .now = NowNs,
+        .takeEvents = [this](GameLoop& loop) { TakeEvents(loop); },
+        .showGame = [this, whole](bool all) {
+            if (all) Show(game_->Shown(), whole);
+            else ShowGame();
+        },
+        .showPauseCard = [this, whole] {
+            Show(pause_card::Draw(game_->Shown(), 1, PlaysByTouch() != 0, game_->text), whole);
+        },
+        .show = [this](const Picture& picture, Rect part) { Show(picture, part); },
+        .paused = [](bool on) { SetPaused(on); },
+        .soundSeconds = [this] { return soundSeconds_; },
+        .soundPlays = [] { return Sounding() != 0; },
+        .asking = [](bool on) { SetAsking(on); },
+        .answered = [this](bool yes) {
+            if (journal_.size() <= kMaxJournalBytes) journal_.insert(questionAt_, yes ? "answer yes\n" : "answer no\n");
+        },
+    });
 }
 
-// As on the desktop: a press resumes (P, the pause button, a key, a click,
-// a tap) and reaches the game no more than its release; Escape still asks
-// the question; releases of keys held from before reach the game; looking
-// away again does nothing.
-WebHost::Paused WebHost::WhenPaused(const Event& e) {
-    switch (e.type) {
-    case page::kPause: return e.a == page::kLookedAway ? Paused::Nothing : Paused::Resume;
-    case page::kKeyDown:
-        if (e.b != 0) return Paused::Nothing;  // a key held from before
-        if (e.a == page::kEscape) return Paused::Tell;
-        keptReleases_.insert(e.a);
-        return Paused::Resume;
-    case page::kKeyUp: return Paused::Tell;
-    case page::kPointerDown: return Paused::Resume;
-    default: return Paused::Nothing;
-    }
-}
-
-bool WebHost::AskQuit() {
-    if (!game_) return false;
-    Game& g = *game_;
-    QuitDialog dialog;
-    dialog.Layout(kClientWidth, kClientHeight);
-    auto draw = [&] {
-        Picture frame = g.Shown();
-        dialog.Draw(frame, g.text);
-        Show(frame, dialog.Box());
-    };
-    ShowGame();
-    draw();
-    SetAsking(1);
-    DialogAnswer answer = DialogAnswer::None;
-    while (answer == DialogAnswer::None) {
-        WaitFrame();
-        Event e;
-        while (answer == DialogAnswer::None && NextEvent(e)) {
-            const DialogButton focus = dialog.Focus();
-            switch (e.type) {
-            case page::kKeyDown: answer = dialog.Press(DialogKeyOf(e.a), e.b != 0); break;
-            case page::kPointerDown: dialog.MouseDown(e.a, e.b); break;
-            case page::kPointerUp: answer = dialog.MouseUp(e.a, e.b); break;
-            default: break;
-            }
-            if (answer == DialogAnswer::None && dialog.Focus() != focus) draw();
+// What each of the page's events says to the loop: as on the desktop, a
+// press resumes a pause (P, the pause button, a key, a click, a tap) and
+// Escape still asks the question.
+void WebHost::TakeEvents(GameLoop& loop) {
+    Event e;
+    while (!loop.Ended() && NextEvent(e)) {
+        LoopInput in;
+        switch (e.type) {
+        case page::kKeyDown:
+            in.kind = e.a == page::kEscape ? LoopInput::Ask : LoopInput::Press;
+            in.id = e.a;
+            in.repeat = e.b != 0;
+            in.keyed = true;
+            in.key = DialogKeyOf(e.a);
+            break;
+        case page::kKeyUp:
+            in.kind = LoopInput::Release;
+            in.id = e.a;
+            break;
+        case page::kPointerDown:
+        case page::kPointerUp:
+            if (e.type == page::kPointerDown) in.kind = LoopInput::Press;
+            in.mouse = e.type == page::kPointerDown ? LoopInput::Mouse::Down : LoopInput::Mouse::Up;
+            in.x = e.a;
+            in.y = e.b;
+            break;
+        case page::kPause:
+            in.kind = e.a == page::kLookedAway ? LoopInput::LookedAway
+                      : e.a == page::kResume   ? LoopInput::Resume
+                                               : LoopInput::Pause;
+            break;
+        default: break;
         }
+        loop.Take(in, [this, e] { Handle(e); });
     }
-    SetAsking(0);
-    // The game's picture again, without the box.
-    Show(g.Shown(), dialog.Box());
-    waited_ = true;
-    if (journal_.size() <= kMaxJournalBytes) {
-        journal_.insert(questionAt_, answer == DialogAnswer::Yes ? "answer yes\n" : "answer no\n");
-    }
-    return answer == DialogAnswer::Yes;
 }

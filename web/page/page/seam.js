@@ -1,0 +1,14 @@
+// What the page shows the program (ZelphaPage): last, when every part is in.
+
+return { problem, ended, takeEvent, asking: false, runFrames, putPixels, play, setPaused, buzz,
+         // For the page's tests: whether the start card takes keys yet
+         // (its sounds made); and the sound playing now: its length, 0 for none.
+         get ready() { return soundsReady; },
+         get sounding() { return playing && playing.buffer ? playing.buffer.duration : 0; },
+         // For the rest of the page: pause() as when the player looks away
+         // (only a press resumes), resume() to go on, and where things stand.
+         pause: lookAway, resume: () => askPause(kProtocol.pauseWhy.resume),
+         get paused() { return paused; }, get muted() { return muted; }, mute: setMuted,
+         // The last stage every sound goes through (mute's gain), and
+         // whether a finger plays: the pause card says タップで再開.
+         get output() { return output; }, get touch() { return touch; } };
