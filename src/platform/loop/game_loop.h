@@ -110,6 +110,7 @@ private:
     void StartSting();
     void EndSting();
     void DrawQuestion(Rect changed);
+    void Show();  // the frame, if something changed it
     void ToggleHelp(LoopInput::Kind which);
     void Mash();
 
