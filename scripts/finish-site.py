@@ -43,7 +43,7 @@ def data_names(folder):
 
 def packed_names(folder):
     """The files served gzipped, as the build wrote them."""
-    return ["page.js", "zelpha.js", "zelpha.wasm"] + ["data/" + n for n in data_names(folder)]
+    return ["page.js", "zelpha.js", "zelpha.wasm", "sounds.wasm"] + ["data/" + n for n in data_names(folder)]
 
 
 def served(folder):
@@ -51,7 +51,7 @@ def served(folder):
     page's own files as they are, the packed ones as NAME.gz; the raw data
     beside them is for the node runner, never fetched."""
     packed = set(packed_names(folder))
-    out = ["files.json", "index.html", "manifest.webmanifest", "sw.js"]
+    out = ["files.json", "index.html", "manifest.webmanifest", "sounds.js", "sw.js"]
     out += [n + ".gz" for n in packed]
     return sorted(out + icons(folder))
 

@@ -80,9 +80,7 @@ for (const button of [swim, rise, quit]) {
   button.addEventListener('lostpointercapture', lift);
 }
 
-// The start card takes no event until the sounds are ready.
-function takeEvent(out, starting) {
-  if (starting && !soundsReady) return 0;
+function takeEvent(out) {
   const e = events.shift();
   if (!e) return 0;
   const buffer = kProtocol.eventBuffer;

@@ -42,8 +42,7 @@ DialogKey DialogKeyOf(int code) {
 
 }  // namespace
 
-// The start card's events wait until the page's sounds are ready.
-EM_JS(int, TakeEvent, (int* out, int starting), { return ZelphaPage.takeEvent(out, starting); });
+EM_JS(int, TakeEvent, (int* out), { return ZelphaPage.takeEvent(out); });
 EM_JS(void, PutPixels, (const void* rgba, int width, int height, int x, int y, int w, int h), {
     ZelphaPage.putPixels(rgba, width, height, x, y, w, h);
 });
@@ -92,7 +91,7 @@ void WebHost::ShowGame() {
 
 bool WebHost::NextEvent(Event& e) {
     int out[page::kBufferInts] = {};
-    e.type = TakeEvent(out, game_ == nullptr);
+    e.type = TakeEvent(out);
     e.a = out[page::kBufferA];
     e.b = out[page::kBufferB];
     return e.type != page::kNone;
