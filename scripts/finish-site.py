@@ -51,9 +51,19 @@ def served(folder):
     page's own files as they are, the packed ones as NAME.gz; the raw data
     beside them is for the node runner, never fetched."""
     packed = set(packed_names(folder))
-    out = ["files.json", "index.html", "manifest.webmanifest", "sounds.js", "sw.js"]
+    out = ["files.json", "index.html", "load.js", "manifest.webmanifest", "page.css", "sounds.js", "sw.js"]
     out += [n + ".gz" for n in packed]
     return sorted(out + icons(folder))
+
+
+def zipped(folder):
+    """What the release holds: every served file, and the plain page.js and
+    zelpha.js that a site whose policy allows no blob: scripts runs instead
+    of its inflated .gz (not kept offline: they are only for such a site)."""
+    return sorted(served(folder) + PLAIN_SCRIPTS)
+
+
+PLAIN_SCRIPTS = ["page.js", "zelpha.js"]
 
 
 def icons(folder):
@@ -135,7 +145,7 @@ def write_worker(folder, template):
 def write_zip(folder, out):
     """The same bytes from the same files: fixed order, times and modes."""
     with zipfile.ZipFile(out + ".part", "w") as z:
-        for name in served(folder):
+        for name in zipped(folder):
             info = zipfile.ZipInfo(name, date_time=(1980, 1, 1, 0, 0, 0))
             info.external_attr = 0o644 << 16
             info.compress_type = zipfile.ZIP_STORED if name.endswith((".gz", ".png")) else zipfile.ZIP_DEFLATED
