@@ -89,6 +89,21 @@ function takeEvent(out) {
   return e[0];
 }
 
+// The question open: its buttons where assistive technology finds them,
+// answering as Y and N do.
+let asking = false;
+const answers = document.getElementById('answers');
+function ask(on) {
+  asking = on;
+  answers.hidden = !on;
+}
+for (const button of answers.querySelectorAll('button')) {
+  button.addEventListener('click', () => {
+    button.blur();
+    events.push([kEvent.keyDown, codeOf(button.dataset.key), 0], [kEvent.keyUp, codeOf(button.dataset.key), 0]);
+  });
+}
+
 // Pads, plugged in at any time, by the standard layout's places: the
 // lower face button is Space, the right one Return, Start Escape. In the
 // quit question the d-pad and the left stick move the focus, the lower

@@ -23,6 +23,7 @@ inline constexpr Name kCalls[] = {
     {"runFrames", 0},  // calls zelpha_frame at each of the browser's frames while it says 1
     {"problem", 1},    // (line): the game cannot go on, in one line over the picture
     {"ended", 0},      // the game has ended: the page offers another
+    {"tell", 1},       // (words): what the picture says now, for assistive technology; "" for nothing
 };
 
 // ZelphaPage's fields the program reads (0) or sets (1).
