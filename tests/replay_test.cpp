@@ -115,6 +115,7 @@ TEST(Replay, JapaneseLocalesDrawTheSameFrames) {
         EXPECT_EQ(r.status, 0) << env << ": " << r.output;
         return read(a) + read(b);
     };
+    ASSERT_TRUE(test::HasLocale("ja_JP.UTF-8")) << test::kNoJapaneseLocale;
     const std::string c = frames("env LANG=C LC_ALL=C");
     ASSERT_FALSE(c.empty());
     for (const char* env : {"env LANG=ja_JP.UTF-8", "env LC_ALL=ja_JP.UTF-8", "env FC_LANG=ja"}) {

@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixtures: a game run by the headless host with the real fonts and
 // the real pictures from the build tree's assets folder.
+#include <clocale>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -12,6 +13,16 @@
 #include "platform/media/fonts.h"
 
 namespace test {
+
+// Whether the C library can switch to a locale. Without it a run under
+// LANG=ja_JP.UTF-8 quietly runs in C's, and a Japanese desktop goes untried.
+inline bool HasLocale(const char* name) {
+    const locale_t locale = newlocale(LC_ALL_MASK, name, locale_t{});
+    if (locale != locale_t{}) freelocale(locale);
+    return locale != locale_t{};
+}
+inline constexpr char kNoJapaneseLocale[] =
+    "the ja_JP.UTF-8 locale is not installed (./run-tests makes it), so this would run in C's";
 
 inline TtfText& Fonts() {
     static TtfText text;  // one per test process: opening fonts is slow

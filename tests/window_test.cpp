@@ -163,6 +163,7 @@ TEST_F(GameOnXvfb, CloseButtonAndCtrlCAskTheQuestionAndCtrlCAgainEnds) {
 // and the game must still find its typefaces and draw the same text.
 TEST(Window, JapaneseDesktopsDrawTheSameQuestion) {
     if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(test::HasLocale("ja_JP.UTF-8")) << test::kNoJapaneseLocale;
     Scratch scratch("zelpha-ja");
     Xvfb xvfb(scratch.dir);
     ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";

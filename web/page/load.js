@@ -47,7 +47,7 @@ var ZelphaLoad = (function () {
         throw stop.signal.aborted ? e : Error(where + ' を読み込めません（' + clip(e.message) + '）');
       });
       heard = now();
-      const refuse = (e) => response.body.cancel().then(() => { throw e; });
+      const refuse = (e) => Promise.resolve(response.body && response.body.cancel()).then(() => { throw e; });
       if (!response.ok) await refuse(Error(where + ' を読み込めません（HTTP ' + response.status + '）'));
       if (!response.headers.get('Content-Encoding') && response.headers.get('Content-Length') > most) await refuse(tooLarge);
       let body = response.body.pipeThrough(limited(most, tooLarge, wire)).pipeThrough(new TransformStream({
