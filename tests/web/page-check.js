@@ -103,11 +103,9 @@ function halfway(site, file) {
     // Firefox counts a file the worker revalidated (304, no body sent) at its
     // full size: there only the page's own bytes are weighed.
     const total = fetched + (firefox ? 0 : kept);
-    // The pause card's words added about 4 KB of glyphs to the text table;
-    // index.html's loader (bounds and deadlines), read by the page and again
-    // by its worker, about 6 more.
-    check(total > 0 && total <= 410000,
-      `the first visit fetches ${(total / 1000).toFixed(1)} KB, at most 410 (the worker ${(kept / 1000).toFixed(1)}` +
+    // A publisher's host that compresses nothing sends at most this much.
+    check(total > 0 && total <= 405000,
+      `the first visit fetches ${(total / 1000).toFixed(1)} KB, at most 405 (the worker ${(kept / 1000).toFixed(1)}` +
       (firefox ? ' as Firefox counts its revalidations, not added)' : ' of them)'));
     // The page's sound worker makes every sound of assets/, byte for byte.
     const made = await page.evaluate(async () => {
