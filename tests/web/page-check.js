@@ -90,8 +90,10 @@ function halfway(site, file) {
     check(ready && (await page.evaluate(() => Module.UTF8ToString(Module._zelpha_state()))) === 'null',
       'the start card waits for the player');
 
-    // Everything the first visit fetched (headers too), the page's data all in.
+    // Everything the first visit fetched (headers too), the page's data all in
+    // and every sound made (their program comes after the game's).
     // The page's own and its service worker's, which keeps every file for offline play.
+    await pageHolds(page, 'every sound made', () => ZelphaPage.soundsMade);
     const [fetched, kept] = await page.evaluate(async () => {
       const own = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
         .reduce((sum, e) => sum + e.transferSize, 0);
