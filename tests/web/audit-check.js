@@ -25,7 +25,8 @@ const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'
 // axe-core's violations where the page stands now: "rule (count)", or none.
 async function violations(page) {
   await page.evaluate(axeSource);
-  const found = await page.evaluate(async () => (await axe.run(document)).violations
+  const found = await page.evaluate(async () => (await axe.run(document, { runOnly: { type: 'tag',
+    values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] } })).violations
     .map((v) => `${v.id} (${v.nodes.length})`));
   return found.join(', ');
 }
