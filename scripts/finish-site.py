@@ -57,10 +57,12 @@ def served(folder):
 
 
 def zipped(folder):
-    """What the release holds: every served file, and the plain page.js and
+    """What the release holds: every served file, the plain page.js and
     zelpha.js that a site whose policy allows no blob: scripts runs instead
-    of its inflated .gz (not kept offline: they are only for such a site)."""
-    return sorted(served(folder) + PLAIN_SCRIPTS)
+    of its inflated .gz, and the manifest's screenshots, which a browser
+    shows when it offers to install the game (neither kept offline)."""
+    shots = ["screens/" + n for n in os.listdir(os.path.join(folder, "screens")) if n.endswith(".png")]
+    return sorted(served(folder) + PLAIN_SCRIPTS + shots)
 
 
 PLAIN_SCRIPTS = ["page.js", "zelpha.js"]

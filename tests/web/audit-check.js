@@ -1,7 +1,8 @@
 // Tools that nobody here wrote, judging the page as the release serves it,
 // in headless Chromium: axe-core finds no violation at the start card, in
-// a dive, paused, with the question open and on an 844 x 390 phone; and
-// Lighthouse, with its mobile and desktop settings, gives Accessibility,
+// a dive, paused, with the question open and on an 844 x 390 phone; the
+// manifest reads whole; and Lighthouse, with its mobile and desktop
+// settings, gives Accessibility,
 // Best Practices and SEO their full marks. Its Performance score rests on
 // this machine's timing, so it is shown, not checked.
 //   node audit-check.js GAME_URL
@@ -83,6 +84,23 @@ function lighthouse(preset, work) {
     const answered = at && await pageHolds(page, 'the question to close', () => !ZelphaPage.asking && ZelphaPage.paused);
     check(pausedWords === '一時停止。キーを押すと再開' && question === '終了しますか。 はい いいえ' && answered,
       `the words of the pause (${pausedWords}) and the question (${question}) are text, and its いいえ button answers`);
+
+    // The manifest as Chromium reads it: no error, and every icon and
+    // screenshot it names there at its stated size.
+    const session = await page.createCDPSession();
+    const { errors, data } = await session.send('Page.getAppManifest');
+    const manifest = JSON.parse(data || '{}');
+    const images = [...(manifest.icons || []), ...(manifest.screenshots || [])];
+    const wrong = await page.evaluate((list) => Promise.all(list.map(({ src, sizes }) => new Promise((done) => {
+      const image = new Image();
+      image.onload = () => done(`${image.naturalWidth}x${image.naturalHeight}` === sizes ? '' : `${src} is not ${sizes}`);
+      image.onerror = () => done(`${src} does not load`);
+      image.src = src;
+    }))), images);
+    const faults = errors.map((e) => e.message).concat(wrong.filter(Boolean));
+    check(faults.length === 0 && manifest.id && manifest.description && manifest.screenshots.length > 0,
+      `the manifest reads with an id, a description, ${images.length} images at their sizes` +
+      (faults.length ? `: ${faults.join('; ')}` : ''));
 
     const phone = await (await browser.createBrowserContext()).newPage();
     await phone.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
