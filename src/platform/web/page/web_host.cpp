@@ -8,6 +8,7 @@
 
 #include "flow/flow.h"
 #include "platform/loop/help_marks.h"
+#include "platform/dialog/quit_dialog.h"
 #include "platform/loop/pause_card.h"
 #include "platform/media/local_date.h"
 #include "platform/web/page/page_protocol.h"
@@ -43,8 +44,7 @@ DialogKey DialogKeyOf(int code) {
 
 }  // namespace
 
-// The start card's events wait until the page's sounds are ready.
-EM_JS(int, TakeEvent, (int* out, int starting), { return ZelphaPage.takeEvent(out, starting); });
+EM_JS(int, TakeEvent, (int* out), { return ZelphaPage.takeEvent(out); });
 EM_JS(void, PutPixels, (const void* rgba, int width, int height, int x, int y, int w, int h), {
     ZelphaPage.putPixels(rgba, width, height, x, y, w, h);
 });
@@ -58,6 +58,9 @@ EM_JS(void, SetHelps, (int turbo, int slow), { ZelphaPage.setHelps(turbo !== 0, 
 EM_JS(int, PlaysByTouch, (), { return ZelphaPage.touch ? 1 : 0; });
 // A short buzz of the phone, where it has one.
 EM_JS(void, Buzz, (), { ZelphaPage.buzz(); });
+// The words the picture shows now (the start card, the pause card, the
+// question), for assistive technology; "" once it shows none.
+EM_JS(void, Tell, (const char* words), { ZelphaPage.tell(UTF8ToString(words)); });
 EM_JS(double, PlaySound, (const char* name, int loop), {
     return ZelphaPage.play(UTF8ToString(name), loop != 0);
 });
@@ -104,7 +107,7 @@ void WebHost::ShowGame() {
 
 bool WebHost::NextEvent(Event& e) {
     int out[page::kBufferInts] = {};
-    e.type = TakeEvent(out, game_ == nullptr);
+    e.type = TakeEvent(out);
     e.a = out[page::kBufferA];
     e.b = out[page::kBufferB];
     return e.type != page::kNone;
@@ -125,17 +128,16 @@ void WebHost::ShowStartCard(TextCache& text) {
         const TextBitmap& b = text.Get(Face::Mincho, px, line);
         BlendCoverage(card, (kClientWidth - b.width) / 2, y, b, colour);
     };
+    const bool touch = PlaysByTouch() != 0;
+    const char* const how = touch ? "左の「泳ぐ」で泳ぎ、右の「浮上」で浮上。" : "スペースキーで泳ぎ、リターンキーで浮上。";
+    const char* const helps = touch ? "右上の「連射」と「ゆっくり」で手助け。" : "Tキーで連射、Sキーでゆっくり。";
+    const char* const go = touch ? "タップしてください。" : "キーを押すか、クリックしてください。";
     centred("ZELPHAゲーム", 150, kWhite);
-    if (PlaysByTouch()) {
-        centred("左の「泳ぐ」で泳ぎ、右の「浮上」で浮上。", 230, kWhite);
-        centred("右上の「連射」と「ゆっくり」で手助け。", 260, kWhite);
-        centred("タップしてください。", 300, kRed);
-    } else {
-        centred("スペースキーで泳ぎ、リターンキーで浮上。", 230, kWhite);
-        centred("Tキーで連射、Sキーでゆっくり。", 260, kWhite);
-        centred("キーを押すか、クリックしてください。", 300, kRed);
-    }
+    centred(how, 230, kWhite);
+    centred(helps, 260, kWhite);
+    centred(go, 300, kRed);
     Show(card, Rect{0, 0, kClientWidth, kClientHeight});
+    Tell((std::string(how) + helps + go).c_str());
 }
 
 bool WebHost::StartCardClosed() {
@@ -194,6 +196,7 @@ void WebHost::Handle(const Event& e) {
 bool WebHost::Frame(Game& game) {
     if (!loop_) {
         if (!StartCardClosed()) return true;
+        Tell("");
         flow::Start(game);
         Begin(game);
     }
@@ -214,13 +217,21 @@ void WebHost::Begin(Game& game) {
             ShowGame();  // the marks, if any, over it
         },
         .showPauseCard = [this, whole] {
-            Show(pause_card::Draw(game_->Shown(), 1, PlaysByTouch() != 0, game_->text), whole);
+            const bool touch = PlaysByTouch() != 0;
+            Show(pause_card::Draw(game_->Shown(), 1, touch, game_->text), whole);
+            Tell((std::string(pause_card::kTitle) + "。" + (touch ? pause_card::kTap : pause_card::kPressKey)).c_str());
         },
         .show = [this](const Picture& picture, Rect part) { Show(picture, part); },
-        .paused = [](bool on) { SetPaused(on); },
+        .paused = [](bool on) {
+            SetPaused(on);
+            if (!on) Tell("");
+        },
         .soundSeconds = [this] { return soundSeconds_; },
         .soundPlays = [] { return Sounding() != 0; },
-        .asking = [](bool on) { SetAsking(on); },
+        .asking = [](bool on) {
+            SetAsking(on);
+            Tell(on ? QuitDialog::kMessage : "");
+        },
         .answered = [this](bool yes) {
             if (journal_.size() <= kMaxJournalBytes) journal_.insert(questionAt_, yes ? "answer yes\n" : "answer no\n");
         },
