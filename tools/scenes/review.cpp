@@ -1,5 +1,6 @@
 // The window icons and the contact sheet for review.
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -48,10 +49,18 @@ Picture MaskableIcon(const IconFigures& f, int size) {
     // and his bubbles stay inside that circle.
     Picture p = Sea(size);
     Bubbles(p, {{8.0, 11.0, 1.5}, {9.5, 7.0, 1.0}, {24.5, 15.0, 1.2}});
-    const double r = 0.4 * size;
+    const double r = 0.4 * size, centre = size / 2.0;
+    // Every drawn pixel, stamped centred at `scale`, has its whole square in the circle.
     auto fits = [&](int scale) {
-        const double w = f.diver.Width() * scale / 2.0, h = f.diver.Height() * scale / 2.0;
-        return w * w + h * h <= r * r;
+        const int x0 = (size - f.diver.Width() * scale) / 2, y0 = (size - f.diver.Height() * scale) / 2;
+        for (int y = 0; y < f.diver.Height(); ++y)
+            for (int x = 0; x < f.diver.Width(); ++x) {
+                if (f.diver.At(x, y) == kClear) continue;
+                for (int cx : {x, x + 1})
+                    for (int cy : {y, y + 1})
+                        if (std::hypot(x0 + cx * scale - centre, y0 + cy * scale - centre) > r) return false;
+            }
+        return true;
     };
     int scale = 1;
     while (fits(scale + 1)) ++scale;
