@@ -265,16 +265,11 @@ TEST_F(GameOnXvfb, MashingSpaceDuringTheDiveSwimsForward) {
     // A full stamina bar at the top right tells that the dive has begun.
     const int barX = 320 + 100;
     const Colour fullStamina = Rgb(254, 254, 128);
-    auto diving = [&] {
-        const std::optional<Picture> shot = w.Shot();
+    auto diving = [&](const std::optional<Picture>& shot) {
         return shot && shot->Width() == 650 && shot->At(barX, 8) == fullStamina;
     };
-    ASSERT_TRUE(PollUntil(
-        [&] {
-            w.Key("space");  // skips whatever is on: opening, then intro
-            return PollUntil(diving, 1);
-        },
-        40))
+    // Space skips whatever is on: the opening, then the intro.
+    ASSERT_TRUE(WaitFor("a full stamina bar", ActThenLook([&] { w.Key("space"); }, w.Shots(), diving), diving, 40))
         << "the dive never began";
 
     // The distance line, "距離     0ｍ", at (260, 32) of the play picture.
@@ -504,13 +499,14 @@ TEST(HostWindow, WaitingSoundShowsTheLastFrameAndKeepsTheWindowAlive) {
     // before the music after it starts.
     bool waitOver = false;
     std::optional<Picture> redrawn;
-    ASSERT_TRUE(PollUntil(
+    ASSERT_TRUE(WaitFor(
+        "the window drawn again",
         [&] {
             waitOver = waitOver || nextOpen() == musicWatch;
             redrawn = GrabWindow(w->display, w->id);
-            return redrawn && !Uniform(*redrawn);
+            return redrawn;
         },
-        30, std::chrono::milliseconds(5)));
+        [](const std::optional<Picture>& shot) { return shot && !Uniform(*shot); }, 30, std::chrono::milliseconds(5)));
     EXPECT_FALSE(waitOver) << "the window was not repainted during the wait";
     EXPECT_TRUE(ShowsRescue(*redrawn));
     EXPECT_TRUE(AwaitQuestion(*w, true, 30))
