@@ -1,15 +1,15 @@
 // zelpha: the game in its SDL window.
-#include <csignal>
-#include <iostream>
+#include <string>
 
 #include "flow/flow.h"
 #include "platform/media/files.h"
 #include "platform/media/fonts.h"
+#include "platform/media/system.h"
 #include "platform/sdl/sdl_host.h"
 
 int main() {
     // Nobody reading our messages (`zelpha 2>&1 | true`) only loses them.
-    std::signal(SIGPIPE, SIG_IGN);
+    IgnoreBrokenPipe();
     try {
         // Everything of our own is read before the window opens, so a broken
         // install stops with one line and no window.
@@ -21,7 +21,7 @@ int main() {
         flow::Start(game);
         return host.Run(game);
     } catch (const std::exception& e) {  // a StartupError above all
-        std::cerr << "zelpha: " << e.what() << std::endl;
+        ReportStartupError(std::string("zelpha: ") + e.what());
         return 1;
     }
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The web runner against the native one on whole games: every byte of state
 # and sound output and every pixel of every frame must be the same, and each
-# game must end as its "# ends with:" line says.
-#   tests/web/equal-runners.sh NATIVE_RUNNER WEB_RUNNER
+# game must end as its "# ends with:" line says. With "bytes", every frame
+# must also be the same file, byte for byte.
+#   tests/web/equal-runners.sh NATIVE_RUNNER OTHER_RUNNER [bytes]
 # Needs ImageMagick's compare.
 set -euo pipefail
-native=$1 web=$2
+native=$1 web=$2 bytes=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -43,6 +44,9 @@ for script in "$here"/won-game.txt "$here"/lost-game.txt; do
         differing=$(compare -metric AE "$frame" "$other" null: 2>&1 || true)
         if [ "$differing" != 0 ]; then
             echo "$name: $(basename "$frame"): $differing pixels differ"
+            failed=1
+        elif [ -n "$bytes" ] && ! cmp -s "$frame" "$other"; then
+            echo "$name: $(basename "$frame"): the same pixels in other bytes"
             failed=1
         fi
         frames=$((frames + 1))

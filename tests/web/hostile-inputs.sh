@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Both runners on every case of tests/web/hostile-inputs.txt: the same exit
 # status, output and error lines, and neither may hang.
-#   tests/web/hostile-inputs.sh NATIVE_RUNNER WEB_RUNNER [PART/PARTS]
+#   tests/web/hostile-inputs.sh NATIVE_RUNNER OTHER_RUNNER [PART/PARTS [SYSTEM]]
 # With PART/PARTS (1/3, 2/3, 3/3) only every PARTS-th case from the PART-th
-# on, so that the parts can run side by side.
+# on, so that the parts can run side by side. With SYSTEM, the cases marked
+# "# not on SYSTEM:" may differ, as long as the other runner ends with one
+# of its own statuses (0, 1 or 2), not a crash's.
 set -uo pipefail
 native=$(readlink -f "$1") web=$(readlink -f "$2")
-part=${3:-1/1}
+part=${3:-1/1} system=${4:-}
 parts=${part#*/} part=${part%/*}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -24,7 +26,7 @@ play() {
     { echo "--- errors and status:"; cat "$work/errors"; } >> "$work/$3"
 }
 
-cases=0 same=0 index=0
+cases=0 same=0 marked=0 index=0
 while IFS= read -r line; do
     case $line in '' | '#'*) continue ;; esac
     index=$((index + 1))
@@ -37,10 +39,13 @@ while IFS= read -r line; do
     elif cmp -s "$work/native" "$work/web"; then
         same=$((same + 1))
         continue
+    elif [ -n "$system" ] && [[ $line == *"# not on $system:"* ]] && grep -q -x 'status [012]' "$work/web"; then
+        marked=$((marked + 1))
+        echo "differs as marked: $line"
     else
         echo "differs: $line"
     fi
     diff "$work/native" "$work/web" | cut -c 1-200 | head -n 8
 done < "$here/hostile-inputs.txt"
-echo "hostile inputs${3:+ (part $part of $parts)}: $same of $cases the same through both runners"
-[ "$same" -eq "$cases" ]
+echo "hostile inputs${3:+ (part $part of $parts)}: $same of $cases the same through both runners${system:+, $marked differing as marked for $system}"
+[ $((same + marked)) -eq "$cases" ]

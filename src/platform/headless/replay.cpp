@@ -10,11 +10,13 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "platform/headless/state_fields.h"
 #include "platform/media/png.h"
+#include "platform/media/utf8_path.h"
 
 namespace {
 
@@ -140,10 +142,22 @@ std::string SoundsJson(const HeadlessHost& host) {
     return out + "]";
 }
 
+// A frame's file named as the script names it. Windows names files in
+// UTF-16, which bytes that are no UTF-8 cannot become.
+void SaveFrame(const Picture& picture, const std::string& file) {
+    std::filesystem::path path;
+    try {
+        path = PathFromUtf8(file);
+    } catch (const std::exception&) {
+        throw std::runtime_error("cannot write " + file + ": not a file name here (no UTF-8)");
+    }
+    SavePng(picture, path);
+}
+
 }  // namespace
 
 Replay::Replay(Pictures pictures, TextRasterizer& text, std::ostream& out)
-    : savePicture(SavePng),
+    : savePicture(SaveFrame),
       out_(out),
       host_(text),
       game_(std::make_unique<Game>(host_, std::move(pictures))) {

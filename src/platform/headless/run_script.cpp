@@ -1,6 +1,5 @@
 #include "platform/headless/run_script.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +7,9 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+
+#include "platform/media/open_file.h"
+#include "platform/media/utf8_path.h"
 
 namespace {
 
@@ -58,19 +60,13 @@ int Play(Replay& replay, int fd, const std::string& name) {
 
 }  // namespace
 
-void HoldStandardStreams() {
-    // Each in turn: open takes the lowest free number, this one.
-    const int wrongWay[3] = {O_WRONLY, O_RDONLY, O_RDONLY};
-    for (int fd = 0; fd < 3; ++fd) {
-        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) open("/dev/null", wrongWay[fd]);
-    }
-}
-
 int RunScript(Replay& replay, int argc, char** argv) {
     if (argc < 2) return Play(replay, STDIN_FILENO, "standard input");
-    const int fd = open(argv[1], O_RDONLY | O_CLOEXEC);
+    const int fd = OpenToRead(PathFromUtf8(argv[1]), true);
     if (fd < 0) {
-        std::cerr << "zelpha-replay: cannot read " << argv[1] << "\n";
+        // Only Windows refuses to open a folder; elsewhere its first read does.
+        std::cerr << "zelpha-replay: cannot read " << argv[1] << (errno == EISDIR ? ": it is a directory" : "")
+                  << "\n";
         return 2;
     }
     const int status = Play(replay, fd, argv[1]);

@@ -1,6 +1,5 @@
 #include "platform/media/bounded_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,13 +7,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/media/open_file.h"
+
 FileRead ReadBoundedFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
                          std::size_t count) {
     FileRead r;
-    // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
-    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenToRead(file);
     if (fd < 0) {
-        r.problem = errno == ENOENT ? "missing" : std::string("cannot be opened (") + std::strerror(errno) + ")";
+        r.problem = errno == ENOENT   ? "missing"
+                    : errno == EISDIR ? "is a directory"
+                                      : std::string("cannot be opened (") + std::strerror(errno) + ")";
         return r;
     }
     struct stat st {};

@@ -1,6 +1,5 @@
 #include "platform/media/file_out.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,17 +7,24 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
+
+#include "platform/media/open_file.h"
+#include "platform/media/utf8_path.h"
 
 namespace {
 
 // The C library's words for an error, the same in both builds of the runner:
-// musl (WebAssembly) words these otherwise than glibc.
+// musl (WebAssembly) and Windows word these otherwise than glibc.
 std::string Words(int error) {
     const std::pair<int, const char*> glibc[] = {
         {EIO, "Input/output error"}, {ENOMEM, "Cannot allocate memory"}, {EBUSY, "Device or resource busy"},
         {EMFILE, "Too many open files"}, {ESPIPE, "Illegal seek"}, {ENAMETOOLONG, "File name too long"},
-        {ELOOP, "Too many levels of symbolic links"}, {EDQUOT, "Disk quota exceeded"},
+        {ELOOP, "Too many levels of symbolic links"},
+#ifdef EDQUOT  // Windows has no disk quotas
+        {EDQUOT, "Disk quota exceeded"},
+#endif
         {EOVERFLOW, "Value too large for defined data type"}, {EOPNOTSUPP, "Operation not supported"},
     };
     for (const auto& [number, words] : glibc) {
@@ -28,12 +34,13 @@ std::string Words(int error) {
 }
 
 std::runtime_error Failure(const std::filesystem::path& file, const std::string& why) {
-    return std::runtime_error("cannot write " + file.string() + ": " + why);
+    return std::runtime_error("cannot write " + Utf8Of(file) + ": " + why);
 }
 
-bool IsFifo(const std::filesystem::path& file) {
-    struct stat st {};
-    return stat(file.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+// The name taken away, as unlink does, on every system.
+void Remove(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
 }
 
 }  // namespace
@@ -42,7 +49,7 @@ FileOut::FileOut(const std::filesystem::path& file) : file_(file) {
     // Looked at first where opening would wait for a reader (the WebAssembly
     // runner's files have no non-blocking open); the open below does not wait.
     if (IsFifo(file)) throw Failure(file, "not a regular file");
-    fd_ = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    fd_ = OpenToWrite(file);
     if (fd_ < 0) {
         // A named pipe made meanwhile, with nobody reading it, refuses a non-blocking writer.
         if (errno == ENXIO && IsFifo(file)) throw Failure(file, "not a regular file");
@@ -55,8 +62,6 @@ FileOut::FileOut(const std::filesystem::path& file) : file_(file) {
         throw Failure(file, "not a regular file");
     }
     regular_ = S_ISREG(st.st_mode);
-    // Files and devices are written as usual from here on.
-    fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
 // Not closed, it was never written whole: a file of part of a picture is
@@ -64,7 +69,7 @@ FileOut::FileOut(const std::filesystem::path& file) : file_(file) {
 FileOut::~FileOut() {
     if (fd_ < 0) return;
     close(fd_);
-    if (regular_) unlink(file_.c_str());
+    if (regular_) Remove(file_);
 }
 
 void FileOut::Write(const void* data, std::size_t size) {
@@ -82,6 +87,6 @@ void FileOut::Close() {
     fd_ = -1;
     if (close(fd) == 0) return;
     const int error = errno;
-    if (regular_) unlink(file_.c_str());
+    if (regular_) Remove(file_);
     throw Failure(file_, Words(error));
 }

@@ -3,20 +3,21 @@
 #include <system_error>
 
 #include "platform/media/png.h"
+#include "platform/media/system.h"
+#include "platform/media/utf8_path.h"
 
 namespace fs = std::filesystem;
 
 fs::path FindAssetsDir() {
+    const fs::path exe = ExecutablePath();
     std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) throw StartupError("cannot tell where the game's executable lies: " + ec.message());
     const fs::path dir = exe.parent_path();
     // In the build folder assets/ sits beside the game; installed, the game
     // is in games/ and its assets in share/games/zelpha/ of the same prefix.
     for (const fs::path& candidate : {dir / "assets", dir / ".." / "share" / "games" / "zelpha"}) {
         if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec);
     }
-    throw StartupError("assets folder not found next to " + exe.string() +
+    throw StartupError("assets folder not found next to " + Utf8Of(exe) +
                        " nor in ../share/games/zelpha");
 }
 

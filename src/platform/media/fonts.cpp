@@ -1,60 +1,22 @@
 #include "platform/media/fonts.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <stdexcept>
-#include <string_view>
 
+#include "platform/media/system.h"
 #include "shell/pictures.h"
 
 namespace {
 
-struct Wanted {
-    const char* family;
-    const char* package;
-    int pixelSize;  // the size it is opened at; any other is set when asked for
-};
-constexpr Wanted kMincho{"IPAPMincho", "fonts-ipafont-mincho", 24};
-constexpr Wanted kGothic{"IPAPGothic", "fonts-ipafont-gothic", 12};
+// The file names are the Windows edition's, which ships the fonts beside it.
+constexpr FontWanted kMincho{"IPAPMincho", "fonts-ipafont-mincho", "ipamp.ttf"};
+constexpr FontWanted kGothic{"IPAPGothic", "fonts-ipafont-gothic", "ipagp.ttf"};
+// The sizes each is opened at; any other is set when asked for.
+constexpr int kMinchoSize = 24, kGothicSize = 12;
 
-// Whether any of the match's family names is the one asked for: under a
-// Japanese language fontconfig names a font's Japanese family first
-// ("IPA P明朝,IPAPMincho").
-bool HasFamily(FcPattern* match, const char* family) {
-    FcChar8* got = nullptr;
-    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &got) == FcResultMatch; ++i) {
-        if (std::string_view(reinterpret_cast<const char*>(got)) == family) return true;
-    }
-    return false;
-}
-
-// fontconfig always answers with some font; accept it only if it is the family asked for.
-std::string FindFontFile(FcConfig* config, const Wanted& wanted) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted.family));
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    std::string file;
-    if (match) {
-        FcChar8* path = nullptr;
-        if (HasFamily(match, wanted.family) &&
-            FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-            file = reinterpret_cast<char*>(path);
-        }
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    if (file.empty()) {
-        throw StartupError(std::string("font ") + wanted.family +
-                           " not found: install the Debian package " + wanted.package);
-    }
-    return file;
-}
-
-TTF_Font* Open(const std::string& file, const Wanted& wanted) {
-    TTF_Font* font = TTF_OpenFont(file.c_str(), wanted.pixelSize);
+TTF_Font* Open(const std::string& file, const FontWanted& wanted, int pixelSize) {
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (!font) {
         throw StartupError("font " + file + " cannot be opened (" + TTF_GetError() +
                            "): reinstall the Debian package " + wanted.package);
@@ -65,22 +27,13 @@ TTF_Font* Open(const std::string& file, const Wanted& wanted) {
 }  // namespace
 
 TtfText::TtfText() {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) throw StartupError("fontconfig cannot be initialised");
-    std::string mincho, gothic;
-    try {
-        mincho = FindFontFile(config, kMincho);
-        gothic = FindFontFile(config, kGothic);
-    } catch (...) {
-        FcConfigDestroy(config);
-        throw;
-    }
-    FcConfigDestroy(config);
+    const std::string mincho = FontFileOf(kMincho);
+    const std::string gothic = FontFileOf(kGothic);
 
     if (TTF_Init() != 0) throw StartupError(std::string("SDL_ttf: ") + TTF_GetError());
     try {
-        faces_[static_cast<int>(Face::Mincho)] = Typeface{Open(mincho, kMincho), kMincho.pixelSize};
-        faces_[static_cast<int>(Face::Gothic)] = Typeface{Open(gothic, kGothic), kGothic.pixelSize};
+        faces_[static_cast<int>(Face::Mincho)] = Typeface{Open(mincho, kMincho, kMinchoSize), kMinchoSize};
+        faces_[static_cast<int>(Face::Gothic)] = Typeface{Open(gothic, kGothic, kGothicSize), kGothicSize};
     } catch (...) {
         for (Typeface& t : faces_) {
             if (t.font) TTF_CloseFont(t.font);

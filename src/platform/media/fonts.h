@@ -6,7 +6,7 @@
 
 typedef struct _TTF_Font TTF_Font;
 
-// Text through SDL_ttf, the typefaces found through fontconfig:
+// Text through SDL_ttf, the typefaces found as each system finds fonts (system.h):
 // IPAPMincho for the play picture and IPAPGothic for the window.
 class TtfText : public TextRasterizer {
 public:

@@ -12,6 +12,7 @@
 
 #include "platform/media/bounded_file.h"
 #include "platform/media/file_out.h"
+#include "platform/media/utf8_path.h"
 #include "shell/pictures.h"
 
 namespace fs = std::filesystem;
@@ -75,7 +76,7 @@ std::uint32_t BigEndian(const unsigned char* p) {
 // width, height 0: any size up to kMaxPngSide.
 Picture Load(const fs::path& file, int width, int height) {
     auto fail = [&](const std::string& what) {
-        return StartupError("picture " + file.string() + ": " + what);
+        return StartupError("picture " + Utf8Of(file) + ": " + what);
     };
     const FileRead read = ReadBoundedFile(file, kMaxPngBytes);
     if (!read.problem.empty()) throw fail(read.problem);
@@ -181,7 +182,7 @@ void SavePng(const Picture& picture, const fs::path& file) {
         SDL_FreeRW(rw);
     }
     SDL_FreeSurface(surface);
-    if (result != 0) throw std::runtime_error("cannot encode " + file.string() + ": " + IMG_GetError());
+    if (result != 0) throw std::runtime_error("cannot encode " + Utf8Of(file) + ": " + IMG_GetError());
     FileOut out(file);
     out.Write(bytes.data(), bytes.size());
     out.Close();

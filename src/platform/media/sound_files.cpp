@@ -1,13 +1,13 @@
 #include "platform/media/sound_files.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "platform/media/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -41,38 +41,30 @@ bool IsFile(const fs::path& file) {
 
 std::optional<fs::path> FindIn(const fs::path& dir, const std::string& relative) {
     if (dir.empty()) return std::nullopt;
-    const fs::path exact = dir / relative;
+    const fs::path wanted = PathFromUtf8(relative);
+    const fs::path exact = dir / wanted;
     if (IsFile(exact)) return exact;
     // Letter case is ignored: look for a file whose name differs only in case.
-    const fs::path wanted = fs::path(relative);
-    const std::string leaf = Lower(wanted.filename().string());
+    const std::string leaf = Lower(Utf8Of(wanted.filename()));
     std::error_code ec;
     for (fs::directory_iterator it(dir / wanted.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        if (Lower(it->path().filename().string()) == leaf && IsFile(it->path())) return it->path();
+        if (Lower(Utf8Of(it->path().filename())) == leaf && IsFile(it->path())) return it->path();
     }
     return std::nullopt;
 }
 
 // When a folder last changed: adding, removing or renaming a file changes it.
-std::optional<timespec> Changed(const fs::path& dir) {
-    struct stat st {};
-    if (::stat(dir.c_str(), &st) != 0) return std::nullopt;
-    return st.st_mtim;
+std::optional<FileStamp> Changed(const fs::path& dir) {
+    const FileStamp stamp = StampOf(dir);
+    if (stamp == FileStamp{}) return std::nullopt;
+    return stamp;
 }
 
-bool Same(const std::optional<timespec>& a, const std::optional<timespec>& b) {
-    return a && b && a->tv_sec == b->tv_sec && a->tv_nsec == b->tv_nsec;
+bool Same(const std::optional<FileStamp>& a, const std::optional<FileStamp>& b) {
+    return a && b && a->modified == b->modified && a->modifiedNs == b->modifiedNs;
 }
 
 }  // namespace
-
-FileStamp StampOf(const fs::path& file) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) return {};
-    return {static_cast<std::uintmax_t>(st.st_dev), static_cast<std::uintmax_t>(st.st_ino),
-            static_cast<std::uintmax_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec,
-            st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
-}
 
 std::optional<fs::path> FindSoundFile(const fs::path& currentDir, std::string_view requested,
                                       const fs::path& assetsDir) {
@@ -87,7 +79,7 @@ std::optional<fs::path> FindSoundFile(const fs::path& currentDir, std::string_vi
 // The first of the folder's order comes first where two differ only in case.
 struct SoundFiles::Listing {
     fs::path dir;
-    std::optional<timespec> changed;  // as it was just before the listing was read
+    std::optional<FileStamp> changed;  // as it was just before the listing was read
     std::string names;                // each name followed by a zero byte
     std::vector<std::size_t> sorted;  // where each name starts in `names`
 
@@ -132,7 +124,7 @@ void SoundFiles::Work() {
             std::error_code typeError;
             if (it->is_regular_file(typeError)) {
                 listing->sorted.push_back(listing->names.size());
-                listing->names += it->path().filename().native();
+                listing->names += Utf8Of(it->path().filename());
                 listing->names += '\0';
             }
         }
@@ -152,7 +144,7 @@ void SoundFiles::Work() {
 // (once: the listing of the starting folder begins with the game); a folder
 // that has changed since is listed anew while the old listing answers.
 std::shared_ptr<const SoundFiles::Listing> SoundFiles::Current(const fs::path& dir) {
-    const std::optional<timespec> changed = Changed(dir);
+    const std::optional<FileStamp> changed = Changed(dir);
     std::unique_lock lock(mutex_);
     const bool sameDir = listing_ && listing_->dir == dir;
     if (!(sameDir && Same(listing_->changed, changed)) && wanted_ != dir) {
@@ -180,14 +172,14 @@ std::optional<fs::path> SoundFiles::Find(std::string_view requested, const fs::p
         dir = fs::current_path(ec);
     }
     if (!dir.empty()) {
-        const fs::path exact = dir / relative;
+        const fs::path exact = dir / PathFromUtf8(relative);
         if (IsFile(exact)) return exact;
         // Only plain names are listed; a name in a subfolder is looked for there.
-        if (fs::path(relative).has_parent_path()) {
+        if (PathFromUtf8(relative).has_parent_path()) {
             if (auto found = FindIn(dir, relative)) return found;
         } else if (const std::shared_ptr<const Listing> listing = Current(dir)) {
             if (const std::optional<std::string_view> name = listing->Find(relative)) {
-                if (const fs::path file = dir / *name; IsFile(file)) return file;
+                if (const fs::path file = dir / PathFromUtf8(std::string(*name)); IsFile(file)) return file;
             }
         }
     }

@@ -19,7 +19,8 @@ std::optional<std::filesystem::path> FindSoundFile(const std::filesystem::path& 
 
 // What tells one version of a file from the next: a file replaced, rewritten
 // or still being copied shows another stamp (all zero when it is gone), so a
-// sound read once is read again when it changed.
+// sound read once is read again when it changed. Each system fills in what
+// it knows (system.cpp; Windows has no device and inode numbers).
 struct FileStamp {
     std::uintmax_t device = 0, inode = 0, size = 0;
     std::int64_t modified = 0, modifiedNs = 0, changed = 0, changedNs = 0;

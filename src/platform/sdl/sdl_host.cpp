@@ -12,7 +12,7 @@
 #include "platform/loop/pause_card.h"
 #include "platform/loop/tick_clock.h"
 #include "platform/media/png.h"
-#include "platform/sdl/display_lost.h"
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/events.h"
 #include "platform/sdl/pad.h"
 #include "platform/sdl/signals.h"
@@ -57,16 +57,6 @@ bool DrawsIntoNothing() {
     return !(asked && SDL_strcasecmp(asked, driver) == 0);
 }
 
-// libwayland cannot reach a compositor without a runtime folder, and its try
-// prints a complaint of its own beside ours when there is no display at all:
-// leave Wayland out then. SDL_VIDEODRIVER, when set, still decides.
-void SkipUnreachableWayland() {
-    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
-    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-    const bool reachable = (runtime && runtime[0] == '/') || (wayland && wayland[0] == '/');
-    if (!reachable) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
-}
-
 // The largest whole scale at which the window fits in the display's usable
 // area (what panels and docks leave), its frame as far as known included.
 int StartScale(SDL_Window* window) {
@@ -93,7 +83,7 @@ SDL_Surface* LoadIcon(const fs::path& file) {
 
 SdlHost::SdlHost(TextRasterizer& text, const fs::path& assetsDir) : text_(text) {
     SDL_Surface* icon = LoadIcon(assetsDir / "icon.png");
-    SkipUnreachableWayland();
+    SetVideoHints();
     // SDL would turn SIGTERM and SIGINT into a close request alike; ours tell them apart.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     ReportLostDisplay();

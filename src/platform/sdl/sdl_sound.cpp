@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <functional>
 #include <cmath>
@@ -15,27 +13,11 @@
 #include <system_error>
 
 #include "platform/media/wav.h"
+#include "platform/sdl/desktop.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// ALSA's library reports every device it fails to open on standard error,
-// eight lines on a machine without a sound card, through a handler it lets
-// its user replace. SDL loads the library at run time; loading the same one
-// first and giving it a silent handler keeps those lines back. The library
-// stays loaded, and with it the handler.
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-void SilenceAlsa() {
-    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
-    if (!alsa) return;  // no ALSA: nothing to silence
-    using Handler = void (*)(const char* file, int line, const char* function, int err,
-                             const char* fmt, ...);
-    using SetHandler = int (*)(Handler);
-    auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
-    if (set) set(IgnoreAlsaError);
-}
 
 void SleepWhile(double seconds, const std::function<bool()>& playing) {
     const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::llround(seconds * 1000));

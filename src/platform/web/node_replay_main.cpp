@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/headless/run_script.h"
+#include "platform/media/open_file.h"
 #include "platform/web/load_web_data.h"
 
 // The folder of the runner's own script.
