@@ -12,7 +12,9 @@ printf '%s\n' ". '$steps'" steps_begin "step 'inner passes' true" "step 'inner f
 printf '%s\n' ". '$steps'" steps_begin "step first true" "step nested bash '$work/inner.sh'" "step last true" \
     steps_end > "$work/outer.sh"
 status=0
-out=$(bash "$work/outer.sh") || status=$?
+# Run as a step itself (by ./run-tests through CTest), it is not nested: the
+# outer script here is the outermost.
+out=$(env -u ZELPHA_STEPS_SUMMARY bash "$work/outer.sh") || status=$?
 fail() {
     printf 'steps_test: %s; the output was:\n%s\n' "$1" "$out" >&2
     exit 1

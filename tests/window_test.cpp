@@ -487,17 +487,25 @@ TEST(HostWindow, WaitingSoundShowsTheLastFrameAndKeepsTheWindowAlive) {
     ASSERT_EQ(::poll(&p, 1, 60000), 1) << "the stop sting was never played";
     ASSERT_EQ(nextOpen(), stingWatch);
 
-    ::kill(child, SIGSTOP);
-    const std::optional<Picture> during = w->Shot();
-    ASSERT_TRUE(during);
-    EXPECT_TRUE(ShowsRescue(*during)) << "the window did not show the dive's last frame";
+    // The tick that starts the sting shows its frame just after: each look
+    // freezes the game, and the last one leaves it frozen in the wait.
+    bool waitOver = false;
+    ASSERT_TRUE(WaitFor(
+        "the dive's last frame",
+        [&] {
+            ::kill(child, SIGCONT);
+            ::kill(child, SIGSTOP);
+            waitOver = waitOver || nextOpen() == musicWatch;
+            return w->Shot();
+        },
+        [](const std::optional<Picture>& shot) { return shot && ShowsRescue(*shot); }, 30));
+    ASSERT_FALSE(waitOver) << "the window showed the dive's last frame only after the wait";
     ASSERT_TRUE(PressCloseButton(w->display, w->id));
     ASSERT_TRUE(CoverAndUncover(w->display, 1280, 1024));
     ::kill(child, SIGCONT);
 
     // Uncovered, the window is blank until drawn again: by the wait itself,
     // before the music after it starts.
-    bool waitOver = false;
     std::optional<Picture> redrawn;
     ASSERT_TRUE(WaitFor(
         "the window drawn again",
