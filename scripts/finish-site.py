@@ -43,7 +43,7 @@ def data_names(folder):
 
 def packed_names(folder):
     """The files served gzipped, as the build wrote them."""
-    return ["page.js", "zelpha.js", "zelpha.wasm"] + ["data/" + n for n in data_names(folder)]
+    return ["page.js", "zelpha.js", "zelpha.wasm", "sounds.wasm"] + ["data/" + n for n in data_names(folder)]
 
 
 def served(folder):
@@ -51,9 +51,21 @@ def served(folder):
     page's own files as they are, the packed ones as NAME.gz; the raw data
     beside them is for the node runner, never fetched."""
     packed = set(packed_names(folder))
-    out = ["files.json", "index.html", "manifest.webmanifest", "sw.js"]
+    out = ["files.json", "index.html", "load.js", "manifest.webmanifest", "page.css", "sounds.js", "sw.js"]
     out += [n + ".gz" for n in packed]
     return sorted(out + icons(folder))
+
+
+def zipped(folder):
+    """What the release holds: every served file, the plain page.js and
+    zelpha.js that a site whose policy allows no blob: scripts runs instead
+    of its inflated .gz, and the manifest's screenshots, which a browser
+    shows when it offers to install the game (neither kept offline)."""
+    shots = ["screens/" + n for n in os.listdir(os.path.join(folder, "screens")) if n.endswith(".png")]
+    return sorted(served(folder) + PLAIN_SCRIPTS + shots)
+
+
+PLAIN_SCRIPTS = ["page.js", "zelpha.js"]
 
 
 def icons(folder):
@@ -135,7 +147,7 @@ def write_worker(folder, template):
 def write_zip(folder, out):
     """The same bytes from the same files: fixed order, times and modes."""
     with zipfile.ZipFile(out + ".part", "w") as z:
-        for name in served(folder):
+        for name in zipped(folder):
             info = zipfile.ZipInfo(name, date_time=(1980, 1, 1, 0, 0, 0))
             info.external_attr = 0o644 << 16
             info.compress_type = zipfile.ZIP_STORED if name.endswith((".gz", ".png")) else zipfile.ZIP_DEFLATED

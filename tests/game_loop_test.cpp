@@ -23,6 +23,7 @@ struct Rig {
     std::int64_t showCost = 0;  // how long showing a frame takes
     std::deque<std::pair<LoopInput, std::function<void()>>> events;
     int shown = 0, cards = 0, questions = 0;
+    std::vector<std::size_t> soundsAtShow;  // how many sounds had been asked for at each frame shown
     std::vector<bool> pauses;
     double stingSeconds = 0.9;
     bool soundPlays = true;
@@ -39,7 +40,10 @@ struct Rig {
                       l.Take(in, std::move(tell));
                   }
               },
-              .showGame = [this](bool) { ++shown, now += showCost; },
+              .showGame = [this](bool) {
+                  ++shown, now += showCost;
+                  soundsAtShow.push_back(run.host().sounds.size());
+              },
               .showPauseCard = [this] { ++cards; },
               .show = [this](const Picture&, Rect) { ++questions; },
               .paused = [this](bool on) { pauses.push_back(on); },
@@ -268,6 +272,25 @@ TEST(GameLoop, TheStopStingHoldsToItsEndAtMostTwoSecondsAndOwesNothing) {
         EXPECT_EQ(sounds[before + 1].mode, PlayMode::Loop) << c.what;  // the failure's music, after
         EXPECT_EQ(rig.game().questions, 1) << c.what << ": Escape told after the sting";
     }
+}
+
+// A host stopped longer than the hold (a loaded machine, a debugger) comes
+// back to an uncovered window and a hold run out: the window is drawn again
+// before the failure's music starts, as it would have been during the hold.
+TEST(GameLoop, AWindowUncoveredAsTheStingRunsOutIsDrawnBeforeTheMusic) {
+    Rig rig(kLastDiveTick);
+    rig.now = 20 * kMs;
+    rig.loop.Pass();
+    ASSERT_EQ(rig.game().hold(), Hold::Sting);
+    const std::size_t withSting = rig.run.host().sounds.size();
+    rig.soundsAtShow.clear();
+    rig.now += 5000 * kMs;
+    rig.Say(LoopInput::Redraw);
+    rig.loop.Pass();
+    EXPECT_EQ(rig.game().hold(), Hold::None);
+    ASSERT_EQ(rig.run.host().sounds.size(), withSting + 1);  // the music
+    ASSERT_FALSE(rig.soundsAtShow.empty());
+    EXPECT_EQ(rig.soundsAtShow.front(), withSting) << "the window was first drawn after the music started";
 }
 
 TEST(GameLoop, AnEndingSignalCutsTheStingShort) {

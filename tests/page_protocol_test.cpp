@@ -108,7 +108,7 @@ TEST(PageProtocol, ThePageScriptSaysWhatTheHeaderSays) {
 // field they read or set, and every function it exports.
 TEST(PageProtocol, TheHostsSourcesUseWhatTheHeaderNames) {
     std::map<std::string, long> calls, fields, exports;
-    for (const char* file : {"web_host.cpp", "page_main.cpp", "page_sounds.cpp"}) {
+    for (const char* file : {"web_host.cpp", "page_main.cpp"}) {
         const std::string source = ReadFile(std::string(ZELPHA_SOURCE_DIR "/src/platform/web/page/") + file);
         const std::string page = "ZelphaPage.";
         for (std::size_t at = source.find(page); at != std::string::npos; at = source.find(page, at + 1)) {

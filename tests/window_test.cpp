@@ -467,8 +467,8 @@ TEST(HostWindow, WaitingSoundShowsTheLastFrameAndKeepsTheWindowAlive) {
     const fs::path sting = scratch.dir / "Z_stop.wav", music = scratch.dir / "Z_OVER.wav";
     WriteSilence(sting, 60);
     WriteSilence(music, 1);
-    // The sting's file is opened only once the wait's frame is shown, and
-    // the rescue's music only once the wait is over.
+    // The sting's file is opened as the dive's last tick ends, and the
+    // rescue's music only once the hold is over.
     const int opened = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     const int stingWatch = ::inotify_add_watch(opened, sting.c_str(), IN_OPEN);
     const int musicWatch = ::inotify_add_watch(opened, music.c_str(), IN_OPEN);
@@ -486,37 +486,39 @@ TEST(HostWindow, WaitingSoundShowsTheLastFrameAndKeepsTheWindowAlive) {
     pollfd p{opened, POLLIN, 0};
     ASSERT_EQ(::poll(&p, 1, 60000), 1) << "the stop sting was never played";
     ASSERT_EQ(nextOpen(), stingWatch);
+    // The frame of that tick is shown as the pass that ran it ends.
+    EXPECT_TRUE(WaitFor("the dive's last frame while the sting holds", w->Shots(),
+                        [](const std::optional<Picture>& shot) { return shot && ShowsRescue(*shot); }, 30));
 
-    // The tick that starts the sting shows its frame just after: each look
-    // freezes the game, and the last one leaves it frozen in the wait.
-    bool waitOver = false;
-    ASSERT_TRUE(WaitFor(
-        "the dive's last frame",
-        [&] {
-            ::kill(child, SIGCONT);
-            ::kill(child, SIGSTOP);
-            waitOver = waitOver || nextOpen() == musicWatch;
-            return w->Shot();
-        },
-        [](const std::optional<Picture>& shot) { return shot && ShowsRescue(*shot); }, 30));
-    ASSERT_FALSE(waitOver) << "the window showed the dive's last frame only after the wait";
+    ::kill(child, SIGSTOP);
     ASSERT_TRUE(PressCloseButton(w->display, w->id));
     ASSERT_TRUE(CoverAndUncover(w->display, 1280, 1024));
     ::kill(child, SIGCONT);
 
-    // Uncovered, the window is blank until drawn again: by the wait itself,
-    // before the music after it starts.
+    // Uncovered, the window is blank until drawn again: by the hold itself,
+    // before the music after it starts. However long the stop lasted (the
+    // hold may have run out meanwhile), once the music's file is open the
+    // window must be drawn already.
+    auto drawn = [](const std::optional<Picture>& shot) { return shot && !Uniform(*shot); };
     std::optional<Picture> redrawn;
+    bool musicOpen = false, musicFirst = false;
     ASSERT_TRUE(WaitFor(
-        "the window drawn again",
+        "the window drawn again, or the music's file opened",
         [&] {
-            waitOver = waitOver || nextOpen() == musicWatch;
             redrawn = GrabWindow(w->display, w->id);
+            if (!drawn(redrawn) && nextOpen() == musicWatch) {
+                musicOpen = true;
+                redrawn = GrabWindow(w->display, w->id);
+                musicFirst = !drawn(redrawn);
+            }
             return redrawn;
         },
-        [](const std::optional<Picture>& shot) { return shot && !Uniform(*shot); }, 30, std::chrono::milliseconds(5)));
-    EXPECT_FALSE(waitOver) << "the window was not repainted during the wait";
-    EXPECT_TRUE(ShowsRescue(*redrawn));
+        [&](const std::optional<Picture>& shot) { return drawn(shot) || musicOpen; }, 30,
+        std::chrono::milliseconds(5)));
+    EXPECT_FALSE(musicFirst) << "the window was not repainted before the hold ended";
+    if (!musicFirst && nextOpen() != musicWatch) {
+        EXPECT_TRUE(ShowsRescue(*redrawn)) << "the hold repainted something else";
+    }
     EXPECT_TRUE(AwaitQuestion(*w, true, 30))
         << "the close request was lost, or the wait lasted the sound's whole minute";
     ::close(opened);

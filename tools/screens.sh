@@ -2,9 +2,11 @@
 # Makes docs/screens.png: six real frames of the game at 1:1 on one sheet, as
 # the headless runner composes them: the title, the intro on the boat, a busy
 # dive with a hint, the game-over screen, the ending at the house and the cast
-# roll. Rerun it whenever the pictures or the drawing change:
+# roll. It also writes the web page's screenshots for its manifest
+# (web/page/screens/: the title and the dive, each game pixel 2 x 2).
+# Rerun it whenever the pictures or the drawing change:
 #   tools/screens.sh [BUILD_DIR] [OUT.png]   (defaults: build, docs/screens.png)
-# Needs zelpha-replay built in BUILD_DIR and ImageMagick's montage.
+# Needs zelpha-replay built in BUILD_DIR and ImageMagick's montage and convert.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -62,3 +64,8 @@ SCRIPT
 "$replay" "$work/script"
 montage "$work"/[1-6]-*.png -tile 2x3 -geometry +4+4 -background '#202020' "$out"
 echo "wrote $out"
+mkdir -p web/page/screens
+for shot in 1-title 3-dive; do
+    convert "$work/$shot.png" -filter point -resize 200% -strip "web/page/screens/${shot#?-}.png"
+done
+echo "wrote web/page/screens/title.png, dive.png"

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "sound/music.h"
 
@@ -22,12 +24,49 @@ std::string Shown(const std::string& word) {
     return word.substr(0, cut) + "...";
 }
 
+// A number as a message shows it: six significant digits (no streams: the
+// page's synthesiser is downloaded, and their locales would weigh more than it).
+std::string Plain(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// A line's words, split at blanks.
+class Words {
+public:
+    explicit Words(const std::string& line) {
+        constexpr const char* kBlank = " \t\r\v\f";
+        for (std::size_t at = line.find_first_not_of(kBlank); at != std::string::npos;) {
+            const std::size_t end = line.find_first_of(kBlank, at);
+            words_.push_back(line.substr(at, end - at));
+            at = line.find_first_not_of(kBlank, end == std::string::npos ? line.size() : end);
+        }
+    }
+    // The next word, false when none is left.
+    bool Next(std::string& word) {
+        if (next_ == words_.size()) return false;
+        word = words_[next_++];
+        return true;
+    }
+    // The next word as a whole, finite number.
+    bool Next(double& value) {
+        std::string word;
+        if (!Next(word)) return false;
+        char* end = nullptr;
+        value = std::strtod(word.c_str(), &end);
+        return *end == '\0' && std::isfinite(value);
+    }
+
+private:
+    std::vector<std::string> words_;
+    std::size_t next_ = 0;
+};
+
 // A value read by `read` that must lie in [low, high] (low itself excluded when `open`).
 void InRange(double value, double low, double high, bool open, const std::string& where, const std::string& what) {
     if (value > high || value < low || (open && value == low)) {
-        std::ostringstream range;
-        range << what << " lies " << (open ? "above " : "from ") << low << (open ? " up to " : " to ") << high;
-        Fail(where, range.str());
+        Fail(where, what + " lies " + (open ? "above " : "from ") + Plain(low) + (open ? " up to " : " to ") + Plain(high));
     }
 }
 
@@ -96,16 +135,12 @@ void CheckSize(const Score& score, const std::string& name) {
     }
     const double seconds = SoundSeconds(score);
     if (!(seconds >= 0.01 && seconds <= kMaxSoundSeconds)) {
-        std::ostringstream problem;
-        problem << "a sound lasts from 0.01 to " << kMaxSoundSeconds << " seconds, not " << seconds;
-        Fail(name, problem.str());
+        Fail(name, "a sound lasts from 0.01 to " + Plain(kMaxSoundSeconds) + " seconds, not " + Plain(seconds));
     }
     const double work = SynthesisWork(score);
     if (work > kMaxSynthesisWork) {
-        std::ostringstream problem;
-        problem << "too much to make: " << work << " of work, over the limit of " << kMaxSynthesisWork
-                << " (fewer, shorter or higher notes)";
-        Fail(name, problem.str());
+        Fail(name, "too much to make: " + Plain(work) + " of work, over the limit of " + Plain(kMaxSynthesisWork) +
+                       " (fewer, shorter or higher notes)");
     }
 }
 
@@ -124,44 +159,46 @@ Score ParseScore(const std::string& text, const std::string& name) {
         Fail(name, "larger than " + std::to_string(kMaxScoreBytes >> 10) + " KB, the most a score may be");
     }
     Score score;
-    std::istringstream in(text);
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        std::string line = text.substr(from, end - from);
+        from = end + 1;
         ++number;
         const std::string where = name + ":" + std::to_string(number);
         // A comment starts with a '#' that begins a word (F#4 is a pitch).
         for (std::size_t i = 0; i < line.size(); ++i)
             if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) line.resize(i);
-        std::istringstream words(line);
+        Words words(line);
         std::string first;
-        if (!(words >> first)) continue;
+        if (!words.Next(first)) continue;
         if (first == "file") {
-            words >> score.file;
+            words.Next(score.file);
             if (!PlainWavName(score.file)) Fail(where, "file needs a plain name ending in .wav");
         } else if (first == "tempo") {
-            if (!(words >> score.tempo)) Fail(where, "tempo needs quarter notes a minute");
+            if (!words.Next(score.tempo)) Fail(where, "tempo needs quarter notes a minute");
             InRange(score.tempo, 10, 1000, false, where, "tempo");
         } else if (first == "loudness") {
-            if (!(words >> score.loudness) || score.loudness >= 0 || score.loudness < -70)
+            if (!words.Next(score.loudness) || score.loudness >= 0 || score.loudness < -70)
                 Fail(where, "loudness needs a level from -70 to below 0 LUFS");
         } else if (first == "length") {
-            if (!(words >> score.seconds)) Fail(where, "length needs seconds");
+            if (!words.Next(score.seconds)) Fail(where, "length needs seconds");
             InRange(score.seconds, 0, kMaxSoundSeconds, true, where, "length");
         } else if (first == "loop") {
             std::string yes;
-            words >> yes;
+            words.Next(yes);
             score.loop = yes == "yes";
         } else if (first == "voice") {
             if (score.voices.size() == kMaxVoices) Fail(where, "more than " + std::to_string(kMaxVoices) + " voices");
             Voice v;
-            words >> v.name >> v.wave;
+            words.Next(v.name) && words.Next(v.wave);
             if (v.wave != "square" && v.wave != "pulse" && v.wave != "triangle" && v.wave != "sine" &&
                 v.wave != "saw" && v.wave != "noise") {
                 Fail(where, "no wave " + Shown(v.wave));
             }
-            for (std::string key; words >> key;) {
+            for (std::string key; words.Next(key);) {
                 double value = 0;
-                if (!(words >> value)) Fail(where, Shown(key) + " needs a value");
+                if (!words.Next(value)) Fail(where, Shown(key) + " needs a value");
                 if (key == "volume") InRange(v.volume = value, 0, 1, false, where, key);
                 else if (key == "attack") InRange(v.attack = value, 0, 10000, false, where, key);
                 else if (key == "decay") InRange(v.decay = value, 0, 10000, false, where, key);
@@ -183,7 +220,7 @@ Score ParseScore(const std::string& text, const std::string& name) {
             for (Voice& v : score.voices)
                 if (v.name == voice) target = &v;
             if (!target) Fail(where, "no voice " + Shown(voice));
-            for (std::string word; words >> word;) {
+            for (std::string word; words.Next(word);) {
                 if (word == "|") continue;  // bar lines are for the reader
                 target->notes.push_back(ParseNote(word, where));
             }

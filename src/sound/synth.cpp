@@ -2,7 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <sstream>
+#include <string>
 #include <stdexcept>
 
 #include "sound/loudness.h"
@@ -229,19 +229,20 @@ std::vector<double> Synthesise(const Score& score) {
 }
 
 std::string WavBytes(const std::vector<double>& samples) {
-    std::ostringstream out;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i))); };
-    auto u16 = [&](std::uint16_t v) { out.put(static_cast<char>(v)); out.put(static_cast<char>(v >> 8)); };
+    std::string out;
+    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i))); };
+    auto u16 = [&](std::uint16_t v) { out.push_back(static_cast<char>(v)); out.push_back(static_cast<char>(v >> 8)); };
     const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
-    out << "RIFF";
+    out.reserve(44 + bytes);
+    out += "RIFF";
     u32(36 + bytes);
-    out << "WAVEfmt ";
+    out += "WAVEfmt ";
     u32(16); u16(1); u16(1); u32(kSampleRate); u32(kSampleRate * 2); u16(2); u16(16);
-    out << "data";
+    out += "data";
     u32(bytes);
     for (double s : samples) {
         const long v = std::lround(std::clamp(s, -1.0, 1.0) * 32767);
         u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
     }
-    return out.str();
+    return out;
 }

@@ -5,7 +5,8 @@
 # With PART/PARTS (1/3, 2/3, 3/3) only every PARTS-th case from the PART-th
 # on, so that the parts can run side by side. With SYSTEM, the cases marked
 # "# not on SYSTEM:" may differ, as long as the other runner ends with one
-# of its own statuses (0, 1 or 2), not a crash's.
+# of its own statuses (0, 1 or 2), not a crash's; those marked "# skip on
+# SYSTEM:" mean nothing there and are not run through it.
 set -uo pipefail
 native=$(readlink -f "$1") web=$(readlink -f "$2")
 part=${3:-1/1} system=${4:-}
@@ -32,6 +33,11 @@ while IFS= read -r line; do
     index=$((index + 1))
     [ $(((index - 1) % parts + 1)) -eq "$part" ] || continue
     cases=$((cases + 1))
+    if [ -n "$system" ] && [[ $line == *"# skip on $system:"* ]]; then
+        marked=$((marked + 1))
+        echo "skipped as marked: $line"
+        continue
+    fi
     play "$native" "$line" native
     play "$web" "$line" web
     if grep -q -x 'status 12[45]\|status 137' "$work/native" "$work/web"; then
@@ -47,5 +53,5 @@ while IFS= read -r line; do
     fi
     diff "$work/native" "$work/web" | cut -c 1-200 | head -n 8
 done < "$here/hostile-inputs.txt"
-echo "hostile inputs${3:+ (part $part of $parts)}: $same of $cases the same through both runners${system:+, $marked differing as marked for $system}"
+echo "hostile inputs${3:+ (part $part of $parts)}: $same of $cases the same through both runners${system:+, $marked differing or skipped as marked for $system}"
 [ $((same + marked)) -eq "$cases" ]

@@ -90,8 +90,10 @@ function halfway(site, file) {
     check(ready && (await page.evaluate(() => Module.UTF8ToString(Module._zelpha_state()))) === 'null',
       'the start card waits for the player');
 
-    // Everything the first visit fetched (headers too), the page's data all in.
+    // Everything the first visit fetched (headers too), the page's data all in
+    // and every sound made (their program comes after the game's).
     // The page's own and its service worker's, which keeps every file for offline play.
+    await pageHolds(page, 'every sound made', () => ZelphaPage.soundsMade);
     const [fetched, kept] = await page.evaluate(async () => {
       const own = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
         .reduce((sum, e) => sum + e.transferSize, 0);
@@ -107,19 +109,33 @@ function halfway(site, file) {
     check(total > 0 && total <= 405000,
       `the first visit fetches ${(total / 1000).toFixed(1)} KB, at most 405 (the worker ${(kept / 1000).toFixed(1)}` +
       (firefox ? ' as Firefox counts its revalidations, not added)' : ' of them)'));
-    // The page's synthesiser makes every sound of assets/, byte for byte.
+    // The page's sound worker makes every sound of assets/, byte for byte.
     const made = await page.evaluate(async () => {
-      const out = {};
-      for (let n = 0; ; ++n) {
-        const size = Module._zelpha_synthesise(n);
-        if (size === -2) return out;
-        const at = Module._zelpha_sound_bytes();
-        if (size < 0) { out['score ' + n] = Module.UTF8ToString(at); continue; }
-        const name = Module.UTF8ToString(Module._zelpha_sound_file());
-        const digest = await crypto.subtle.digest('SHA-256', Module.HEAPU8.slice(at, at + size));
-        out[name] = Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
-      }
+      const packed = await fetch('sounds.wasm.gz').then((r) => r.body.pipeThrough(new DecompressionStream('gzip')));
+      const program = await WebAssembly.compile(await new Response(packed).arrayBuffer());
+      const scores = Module.FS.readdir('/data').filter((n) => n.endsWith('.score'))
+        .map((n) => [n, Module.FS.readFile('/data/' + n)]);
+      // A score that cannot be read is named in one line, and the rest are made.
+      scores.unshift(['bad.score', new TextEncoder().encode('file Z_x.wav\nnoise\n')]);
+      const worker = new Worker('sounds.js'), out = {}, digests = [];
+      await new Promise((done) => {
+        worker.onmessage = ({ data }) => {
+          if (data.problem !== undefined) out.problem = data.problem;
+          if (data.wav) {
+            digests.push(crypto.subtle.digest('SHA-256', data.wav).then((digest) => {
+              out[data.file] = Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
+            }));
+          }
+          if (data.done) done();
+        };
+        worker.postMessage({ program, scores });
+      });
+      worker.terminate();
+      await Promise.all(digests);
+      return out;
     });
+    check(made.problem === "bad.score:2: cannot read 'noise'", `a broken score is named: ${made.problem}`);
+    delete made.problem;
     const files = {};
     for (const f of fs.readdirSync(assets).filter((f) => f.endsWith('.wav'))) {
       files[f] = crypto.createHash('sha256').update(fs.readFileSync(path.join(assets, f))).digest('hex');

@@ -61,4 +61,6 @@ for engine in chromium firefox; do
 done
 # Phones and a tablet, by touch: Chromium's own protocol emulates them.
 step "phones in chromium" browser tests/web/phone-check.js "$url"
+# axe-core and Lighthouse, from npm, on Debian's chromium.
+step "audits in chromium" browser tests/web/audit-check.js "$url"
 steps_end

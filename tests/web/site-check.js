@@ -185,6 +185,45 @@ function front() {
     }
     address.close();
 
+    // A host's strict security policy: the game starts, takes a key and
+    // makes its sounds under it; without 'wasm-unsafe-eval' the line says
+    // the policy blocks the program, not that a file is broken.
+    {
+      const strict = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
+        "img-src 'self' data:; connect-src 'self'; worker-src 'self'; manifest-src 'self'; base-uri 'none'; object-src 'none'";
+      const types = { '.js': 'text/javascript', '.css': 'text/css', '.html': 'text/html', '.json': 'application/json',
+        '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
+      const withPolicy = (policy) => answer(0, (req, res) => {
+        let file = path.join(site, decodeURIComponent(new URL(req.url, 'http://x').pathname));
+        if (file.endsWith(path.sep)) file += 'index.html';
+        fs.readFile(file, (e, body) => (e ? res.writeHead(404).end() : res.writeHead(200, {
+          'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Content-Security-Policy': policy,
+        }).end(body)));
+      });
+      for (const [what, policy] of [['strict', strict], ["lacking 'wasm-unsafe-eval'", strict.replace(" 'wasm-unsafe-eval'", '')]]) {
+        const server = await withPolicy(policy);
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.goto(`http://127.0.0.1:${server.address().port}/`);
+        if (policy === strict) {
+          let plays = await pageHolds(page, 'the start card under the policy to take keys', () => ZelphaPage.ready);
+          await page.keyboard.press(' ');
+          plays = plays && await stateIs(page, 's.timer === 4', 'the opening under the policy');
+          plays = plays && await pageHolds(page, 'the sounds made under the policy', () => ZelphaPage.soundsMade);
+          const shown = await page.evaluate(() => document.getElementById('line').hidden || document.getElementById('line').textContent);
+          check(plays && shown === true, `under the ${what} policy the game starts, takes a key and makes its sounds (line: ${shown})`);
+        } else {
+          const said = await pageHolds(page, 'the line to name the policy', () => {
+            const line = document.getElementById('line');
+            return !line.hidden && /セキュリティポリシー/.test(line.textContent) && line.textContent;
+          });
+          check(said && /WebAssembly/.test(said), `${what}, the page says so: ${said}`);
+        }
+        await context.close();
+        await server.stop();
+      }
+    }
+
     // A file that never ends: neither the page nor its worker (as it
     // installs) reads it past a bound; each lets go of it.
     {

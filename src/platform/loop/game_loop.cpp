@@ -40,7 +40,12 @@ void GameLoop::Pass() {
     if (Ended()) return;
     cb_.takeEvents(*this);
     auto stingOver = [this] { return stinging_ && (cb_.now() >= stingEnd_ || !cb_.soundPlays()); };
-    if (stingOver()) EndSting();
+    if (stingOver()) {
+        // What the hold had to show (an uncovered window) is shown before
+        // what follows it starts: the scene's music, the events it kept.
+        Show();
+        EndSting();
+    }
     for (std::int64_t now; !Ended() && !paused_ && !asking_ && !stinging_ && clock_.Due(now = cb_.now());) {
         // Only the last of the ticks due draws its frame: the others' nobody would see.
         TickClock after = clock_;
@@ -53,7 +58,14 @@ void GameLoop::Pass() {
         // A hand-over keeps the beat.
         else if ((timer_ = g_.RunningTimer()) == 0) clock_.Stop();
     }
-    if (stingOver()) EndSting();
+    if (stingOver()) {
+        Show();
+        EndSting();
+    }
+    Show();
+}
+
+void GameLoop::Show() {
     if (!showGame_) return;
     // The cast roll's last, all-black frame too is shown before the end.
     if (asking_) DrawQuestion(g_.TakeDamage());

@@ -96,6 +96,7 @@ private:
     void StartSting();
     void EndSting();
     void DrawQuestion(Rect changed);
+    void Show();  // the frame, if something changed it
 
     Game& g_;
     Callbacks cb_;

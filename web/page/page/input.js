@@ -80,15 +80,28 @@ for (const button of [swim, rise, quit]) {
   button.addEventListener('lostpointercapture', lift);
 }
 
-// The start card takes no event until the sounds are ready.
-function takeEvent(out, starting) {
-  if (starting && !soundsReady) return 0;
+function takeEvent(out) {
   const e = events.shift();
   if (!e) return 0;
   const buffer = kProtocol.eventBuffer;
   Module.HEAP32[(out >> 2) + buffer.a] = e[1];
   Module.HEAP32[(out >> 2) + buffer.b] = e[2];
   return e[0];
+}
+
+// The question open: its buttons where assistive technology finds them,
+// answering as Y and N do.
+let asking = false;
+const answers = document.getElementById('answers');
+function ask(on) {
+  asking = on;
+  answers.hidden = !on;
+}
+for (const button of answers.querySelectorAll('button')) {
+  button.addEventListener('click', () => {
+    button.blur();
+    events.push([kEvent.keyDown, codeOf(button.dataset.key), 0], [kEvent.keyUp, codeOf(button.dataset.key), 0]);
+  });
 }
 
 // Pads, plugged in at any time, by the standard layout's places: the

@@ -80,14 +80,15 @@ function fit() {
       sharpContext.imageSmoothingEnabled = false;
       enlarge(0, 0, kWidth, kHeight);
     }
-    canvas.hidden = !!prescale;
-    sharp.hidden = !prescale;
   }
   const shown = shownCanvas();
   shown.style.width = across / ratio + 'px';
   shown.style.height = down / ratio + 'px';
   shown.style.left = left + 'px';
   shown.style.top = top + 'px';
+  // Shown once in place (index.html hides it): the page never shifts.
+  canvas.hidden = !!prescale;
+  sharp.hidden = !prescale;
   if (!touch) return;
   // The thumbs' buttons: in the middle of the room beside the picture,
   // a little below half way up; upright, in the bottom corners.

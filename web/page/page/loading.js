@@ -32,10 +32,10 @@ async function fetchData() {
   return files.map(([name], i) => [name, bytes[i]]);
 }
 
-// The program, compiled as it arrives, while zelpha.js loads.
+// A program, compiled as it arrives (the game's while zelpha.js loads).
 const kProgramLimit = 64 << 20, kScriptLimit = 4 << 20;
-async function compile() {
-  const { body, failed } = await ZelphaLoad.stream('zelpha.wasm.gz', kProgramLimit, 'default', true);
+async function compile(path) {
+  const { body, failed } = await ZelphaLoad.stream(path, kProgramLimit, 'default', true);
   const wasm = new Response(body, { headers: { 'Content-Type': 'application/wasm' } });
   try {
     return await (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(wasm)
@@ -61,8 +61,6 @@ function start() {
         try {
           Module.FS.mkdir('/data');
           for (const [name, bytes] of files) Module.FS.writeFile('/data/' + name, bytes);
-          // What files.json listed, for the program to find the sounds' scores.
-          Module.FS.writeFile('/data/files.txt', files.map(([name]) => name).join('\n') + '\n');
         } catch (e) {
           problem('データを置けません（' + (e.message || e.errno) + '）');
           return;
@@ -71,7 +69,7 @@ function start() {
         performance.mark('zelpha-data');
       }, () => {});
     }],
-    onRuntimeInitialized: makeSounds,
+    onRuntimeInitialized: () => { started = true; },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => problem('内部エラー（' + what + '）'),
@@ -80,8 +78,11 @@ function start() {
       return {};
     },
   };
-  const program = compile();
+  const program = compile('zelpha.wasm.gz');
   program.catch((e) => problem(e.message));
+  // The sounds' program after the game's: the game starts without them.
+  program.then(() => audio && Promise.all([data, compile('sounds.wasm.gz')]))
+    .then((both) => both && makeSounds(...both), (e) => console.warn('zelpha: no sound: ' + e.message));
   ZelphaLoad.bytes('zelpha.js.gz', kScriptLimit, 'default', true)
     .then((code) => ZelphaLoad.run(code, 'zelpha.js', () => typeof Module.addRunDependency === 'function'),
       (e) => problem(e.message));

@@ -1,10 +1,12 @@
 // What the page shows the program (ZelphaPage): last, when every part is in.
 
-return { problem, ended, takeEvent, asking: false, runFrames, putPixels, play, setPaused, buzz,
-         // For the page's tests: whether the start card takes keys yet
-         // (its sounds made); and the sound playing now: its length, 0 for none.
-         get ready() { return soundsReady; },
-         get sounding() { return playing && playing.buffer ? playing.buffer.duration : 0; },
+return { problem, ended, takeEvent, tell, runFrames, putPixels, play, setPaused, buzz,
+         get asking() { return asking; }, set asking(on) { ask(on); },
+         // For the page's tests: whether the start card takes keys yet (the
+         // program runs), whether every sound is made; and the sound playing
+         // now: its length, 0 for none.
+         get ready() { return started; }, get soundsMade() { return soundsMade; },
+         get sounding() { return sounding(); },
          // For the rest of the page: pause() as when the player looks away
          // (only a press resumes), resume() to go on, and where things stand.
          pause: lookAway, resume: () => askPause(kProtocol.pauseWhy.resume),

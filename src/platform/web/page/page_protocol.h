@@ -15,7 +15,7 @@ struct Name {
 // What the program calls on the page's `ZelphaPage` (each through one
 // EM_JS), with how many arguments each takes.
 inline constexpr Name kCalls[] = {
-    {"takeEvent", 2},  // (out, starting): the next event's kind; its a and b into out (EventBuffer)
+    {"takeEvent", 1},  // (out): the next event's kind; its a and b into out (EventBuffer)
     {"putPixels", 7},  // (rgba, width, height, x, y, w, h): a part of the picture onto the canvas
     {"play", 2},       // (name, loop): the sound's length in seconds, 0 for none
     {"setPaused", 1},  // (paused): the page's pause button and sound follow the host's pause
@@ -23,6 +23,7 @@ inline constexpr Name kCalls[] = {
     {"runFrames", 0},  // calls zelpha_frame at each of the browser's frames while it says 1
     {"problem", 1},    // (line): the game cannot go on, in one line over the picture
     {"ended", 0},      // the game has ended: the page offers another
+    {"tell", 1},       // (words): what the picture says now, for assistive technology; "" for nothing
 };
 
 // ZelphaPage's fields the program reads (0) or sets (1).
@@ -37,9 +38,6 @@ inline constexpr Name kExports[] = {
     {"zelpha_frame", 0},        // one of the browser's frames; 0 once no more are wanted
     {"zelpha_state", 0},        // the runner's state line, for the page's tests
     {"zelpha_journal", 0},      // the game so far as a runner's script
-    {"zelpha_synthesise", 1},   // (n): makes the n-th score's sound; its bytes, -1 failed, -2 none
-    {"zelpha_sound_file", 0},   // ... the file it stands for
-    {"zelpha_sound_bytes", 0},  // ... its WAV bytes, or what went wrong
 };
 
 // The buffer takeEvent fills: 32-bit ints, the event's a and b.

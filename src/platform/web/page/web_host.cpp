@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flow/flow.h"
+#include "platform/dialog/quit_dialog.h"
 #include "platform/loop/pause_card.h"
 #include "platform/media/local_date.h"
 #include "platform/web/page/page_protocol.h"
@@ -42,8 +43,7 @@ DialogKey DialogKeyOf(int code) {
 
 }  // namespace
 
-// The start card's events wait until the page's sounds are ready.
-EM_JS(int, TakeEvent, (int* out, int starting), { return ZelphaPage.takeEvent(out, starting); });
+EM_JS(int, TakeEvent, (int* out), { return ZelphaPage.takeEvent(out); });
 EM_JS(void, PutPixels, (const void* rgba, int width, int height, int x, int y, int w, int h), {
     ZelphaPage.putPixels(rgba, width, height, x, y, w, h);
 });
@@ -56,6 +56,9 @@ EM_JS(int, Sounding, (), { return ZelphaPage.sounding > 0 ? 1 : 0; });
 EM_JS(int, PlaysByTouch, (), { return ZelphaPage.touch ? 1 : 0; });
 // A short buzz of the phone, where it has one.
 EM_JS(void, Buzz, (), { ZelphaPage.buzz(); });
+// The words the picture shows now (the start card, the pause card, the
+// question), for assistive technology; "" once it shows none.
+EM_JS(void, Tell, (const char* words), { ZelphaPage.tell(UTF8ToString(words)); });
 EM_JS(double, PlaySound, (const char* name, int loop), {
     return ZelphaPage.play(UTF8ToString(name), loop != 0);
 });
@@ -92,7 +95,7 @@ void WebHost::ShowGame() {
 
 bool WebHost::NextEvent(Event& e) {
     int out[page::kBufferInts] = {};
-    e.type = TakeEvent(out, game_ == nullptr);
+    e.type = TakeEvent(out);
     e.a = out[page::kBufferA];
     e.b = out[page::kBufferB];
     return e.type != page::kNone;
@@ -113,15 +116,14 @@ void WebHost::ShowStartCard(TextCache& text) {
         const TextBitmap& b = text.Get(Face::Mincho, px, line);
         BlendCoverage(card, (kClientWidth - b.width) / 2, y, b, colour);
     };
+    const bool touch = PlaysByTouch() != 0;
+    const char* const how = touch ? "左の「泳ぐ」で泳ぎ、右の「浮上」で浮上。" : "スペースキーで泳ぎ、リターンキーで浮上。";
+    const char* const go = touch ? "タップしてください。" : "キーを押すか、クリックしてください。";
     centred("ZELPHAゲーム", 150, kWhite);
-    if (PlaysByTouch()) {
-        centred("左の「泳ぐ」で泳ぎ、右の「浮上」で浮上。", 230, kWhite);
-        centred("タップしてください。", 300, kRed);
-    } else {
-        centred("スペースキーで泳ぎ、リターンキーで浮上。", 230, kWhite);
-        centred("キーを押すか、クリックしてください。", 300, kRed);
-    }
+    centred(how, 230, kWhite);
+    centred(go, 300, kRed);
     Show(card, Rect{0, 0, kClientWidth, kClientHeight});
+    Tell((std::string(how) + go).c_str());
 }
 
 bool WebHost::StartCardClosed() {
@@ -180,6 +182,7 @@ void WebHost::Handle(const Event& e) {
 bool WebHost::Frame(Game& game) {
     if (!loop_) {
         if (!StartCardClosed()) return true;
+        Tell("");
         flow::Start(game);
         Begin(game);
     }
@@ -200,13 +203,21 @@ void WebHost::Begin(Game& game) {
             else ShowGame();
         },
         .showPauseCard = [this, whole] {
-            Show(pause_card::Draw(game_->Shown(), 1, PlaysByTouch() != 0, game_->text), whole);
+            const bool touch = PlaysByTouch() != 0;
+            Show(pause_card::Draw(game_->Shown(), 1, touch, game_->text), whole);
+            Tell((std::string(pause_card::kTitle) + "。" + (touch ? pause_card::kTap : pause_card::kPressKey)).c_str());
         },
         .show = [this](const Picture& picture, Rect part) { Show(picture, part); },
-        .paused = [](bool on) { SetPaused(on); },
+        .paused = [](bool on) {
+            SetPaused(on);
+            if (!on) Tell("");
+        },
         .soundSeconds = [this] { return soundSeconds_; },
         .soundPlays = [] { return Sounding() != 0; },
-        .asking = [](bool on) { SetAsking(on); },
+        .asking = [](bool on) {
+            SetAsking(on);
+            Tell(on ? QuitDialog::kMessage : "");
+        },
         .answered = [this](bool yes) {
             if (journal_.size() <= kMaxJournalBytes) journal_.insert(questionAt_, yes ? "answer yes\n" : "answer no\n");
         },
