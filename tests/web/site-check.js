@@ -193,7 +193,7 @@ function front() {
         "img-src 'self' data:; connect-src 'self'; worker-src 'self'; manifest-src 'self'; base-uri 'none'; object-src 'none'";
       const types = { '.js': 'text/javascript', '.css': 'text/css', '.html': 'text/html', '.json': 'application/json',
         '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
-      const withPolicy = (policy) => answer(0, (req, res) => {
+      const withPolicy = (policy) => answer((req, res) => {
         let file = path.join(site, decodeURIComponent(new URL(req.url, 'http://x').pathname));
         if (file.endsWith(path.sep)) file += 'index.html';
         fs.readFile(file, (e, body) => (e ? res.writeHead(404).end() : res.writeHead(200, {
