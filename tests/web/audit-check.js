@@ -98,8 +98,9 @@ function lighthouse(preset, work) {
       image.src = src;
     }))), images);
     const faults = errors.map((e) => e.message).concat(wrong.filter(Boolean));
-    check(faults.length === 0 && manifest.id && manifest.description && manifest.screenshots.length > 0,
-      `the manifest reads with an id, a description, ${images.length} images at their sizes` +
+    const maskable = (manifest.icons || []).some((icon) => (icon.purpose || '').split(' ').includes('maskable'));
+    check(faults.length === 0 && manifest.id && manifest.description && manifest.screenshots.length > 0 && maskable,
+      `the manifest reads with an id, a description, a maskable icon (${maskable}), ${images.length} images at their sizes` +
       (faults.length ? `: ${faults.join('; ')}` : ''));
 
     const phone = await (await browser.createBrowserContext()).newPage();
