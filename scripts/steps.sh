@@ -7,6 +7,8 @@
 #   step_wait NAME           waits for NAME; its status
 #   steps_end                waits for the rest, prints the summary; non-zero
 #                            if any step failed
+# The outermost script's output ends with one line for CI to read,
+# `steps: N passed, M failed`.
 # A script run as a step that uses these too has its own lines shown,
 # indented, under its step's.
 
@@ -74,12 +76,14 @@ steps_duration() {
 }
 
 steps_end() {
-    local i status ms failed=0 lines=()
+    local i status ms passes=0 fails=0 lines=()
     for i in "${!steps_names[@]}"; do
         wait "${steps_pids[$i]}" 2> /dev/null || true
         steps_status "$i"
-        if [ "$status" -ne 0 ]; then
-            failed=1
+        if [ "$status" -eq 0 ]; then
+            passes=$((passes + 1))
+        else
+            fails=$((fails + 1))
             echo "==== step '${steps_names[$i]}' failed (status $status); its output:"
             cat "$steps_dir/$i.log"
             echo "==== end of step '${steps_names[$i]}'"
@@ -90,13 +94,15 @@ steps_end() {
             while IFS= read -r sub; do lines+=("      $sub"); done < "$steps_dir/$i.sub"
         fi
     done
-    lines+=("$(printf '%-4s %14s  %s' "$([ $failed -eq 0 ] && echo ok || echo FAIL)" \
+    lines+=("$(printf '%-4s %14s  %s' "$([ $fails -eq 0 ] && echo ok || echo FAIL)" \
         "$(steps_duration $(( ($(date +%s%N) - steps_started) / 1000000 )))" "total")")
-    if [ -n "${ZELPHA_STEPS_SUMMARY:-}" ]; then
-        printf '%s\n' "${lines[@]}" > "$ZELPHA_STEPS_SUMMARY"
-    fi
     echo "steps:"
     printf '  %s\n' "${lines[@]}"
+    if [ -n "${ZELPHA_STEPS_SUMMARY:-}" ]; then
+        printf '%s\n' "${lines[@]}" > "$ZELPHA_STEPS_SUMMARY"
+    else
+        echo "steps: $passes passed, $fails failed"
+    fi
     rm -rf "$steps_dir"
-    return $failed
+    [ $fails -eq 0 ]
 }

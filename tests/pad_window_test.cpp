@@ -63,59 +63,57 @@ TEST(PadWindow, StartAsksTheQuestionAndThePadAnswersIt) {
     std::string failure;
     std::thread player([&] {
         const std::optional<GameWindow> w = FindGameWindow(xvfb.Display(), scratch.dir);
-        auto hold = [&](SDL_GameControllerButton b, const std::function<bool()>& until,
-                        const char* what) {
+        auto fail = [&](const ::testing::AssertionResult& seen, const char* what) {
+            if (!seen && failure.empty()) failure = std::string(what) + ": " + seen.message();
+            return bool(seen);
+        };
+        auto shows = [](const std::string& want) {
+            return [want](const std::string& seen) { return seen.starts_with(want); };
+        };
+        auto asked = [&] { return Asked(*w); };
+        auto hold = [&](SDL_GameControllerButton b, const std::string& want, const char* what) {
             pad->Button(b, true);
-            const bool seen = PollUntil(until, 30);
+            const auto seen = WaitFor(want, asked, shows(want), 30);
             pad->Button(b, false);
-            if (!seen && failure.empty()) failure = what;
-            return seen;
+            return fail(seen, what);
         };
         // The stick is pushed again and again: a pad just plugged in may be
         // opened only after the first push, and a held push moves nothing.
-        auto push = [&](Sint16 x, const std::function<bool()>& until, const char* what) {
-            const bool seen = PollUntil(
-                [&] {
-                    pad->StickX(x);
-                    const bool moved = PollUntil(until, 1);
-                    pad->StickX(0);
-                    if (!moved) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                    return moved;
-                },
-                30);
-            if (!seen && failure.empty()) failure = what;
-            return seen;
+        // Each push is held for a second at most, or until the window shows it.
+        auto push = [&](Sint16 x, const std::string& want, const char* what) {
+            const auto done = shows(want);
+            auto pushed = ActThenLook([&] { pad->StickX(x); }, asked, done, [&] {
+                pad->StickX(0);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));  // at rest before the next push
+            });
+            return fail(WaitFor(want, pushed, done, 30), what);
         };
         auto replug = [&] {
             pad->Unplug();
             pad = std::make_unique<VirtualPad>();
             return pad->Plugged();
         };
-        auto asks = [&](DialogButton focus) {
-            return [&, focus] { return ShowsQuestion(*w, focus); };
-        };
-        auto gone = [&] {
-            return !ShowsQuestion(*w, DialogButton::Yes) && !ShowsQuestion(*w, DialogButton::No);
-        };
-        // A answers nothing in the question's first 300 ms.
+        const std::string gone = "no question";
+        // A answers nothing in the question's first 300 ms: this long is the guard's, not a guess.
         auto heard = [] {
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
             return true;
         };
         using enum DialogButton;
         const bool played =
-            w && hold(SDL_CONTROLLER_BUTTON_START, asks(Yes), "Start asked no question") &&
-            hold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, asks(No), "the d-pad did not move the focus") && heard() &&
+            w && hold(SDL_CONTROLLER_BUTTON_START, Asked(Yes), "Start asked no question") &&
+            hold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Asked(No), "the d-pad did not move the focus") && heard() &&
             hold(SDL_CONTROLLER_BUTTON_A, gone, "A did not answer the focused いいえ") &&
-            hold(SDL_CONTROLLER_BUTTON_START, asks(Yes), "Start asked no second question") &&
+            hold(SDL_CONTROLLER_BUTTON_START, Asked(Yes), "Start asked no second question") &&
             replug() &&  // pulled out and plugged in again while the question is open
-            push(32767, asks(No), "the stick did not move the focus right") &&
-            push(-32768, asks(Yes), "the stick did not move the focus back") &&
+            push(32767, Asked(No), "the stick did not move the focus right") &&
+            push(-32768, Asked(Yes), "the stick did not move the focus back") &&
             hold(SDL_CONTROLLER_BUTTON_B, gone, "B did not answer いいえ") &&
-            hold(SDL_CONTROLLER_BUTTON_START, asks(Yes), "Start asked no third question") && heard();
+            hold(SDL_CONTROLLER_BUTTON_START, Asked(Yes), "Start asked no third question") && heard();
         if (!w && failure.empty()) failure = "the window never showed";
         if (!played) {
             // The game would run on for ever: stop here with the reason.
+            std::fflush(stdout);  // with a failure FindGameWindow may have added
             std::fprintf(stderr, "pad test failed: %s\n", failure.c_str());
             std::fflush(stderr);
             std::_Exit(1);

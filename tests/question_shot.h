@@ -31,6 +31,20 @@ inline bool ShowsQuestion(const GameWindow& w, DialogButton focus = DialogButton
     return shot && ShowsQuestion(*shot, focus);
 }
 
+// What the window shows of the question, for waits and their failures:
+// Asked(DialogButton::Yes) or Asked(DialogButton::No) when the question is up
+// with that button focused, otherwise what the screenshot was.
+inline std::string Asked(DialogButton focus) {
+    return focus == DialogButton::Yes ? "the question, はい focused" : "the question, いいえ focused";
+}
+inline std::string Asked(const GameWindow& w) {
+    const std::optional<Picture> shot = w.Shot();
+    for (DialogButton focus : {DialogButton::Yes, DialogButton::No}) {
+        if (shot && ShowsQuestion(*shot, focus)) return Asked(focus);
+    }
+    return "no question: " + Described(shot);
+}
+
 // Waits for the window to show the question, or with `shown` false for it to go.
 inline ::testing::AssertionResult AwaitQuestion(const GameWindow& w, bool shown, double limitSeconds) {
     return WaitFor(shown ? "the question" : "the question to go", w.Shots(),

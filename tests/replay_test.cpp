@@ -167,7 +167,8 @@ TEST(Replay, EveryFailedReadOrWriteIsOneErrorLine) {
         {"echo 'frame /dev/full' | " + replay, "line 1: cannot write /dev/full: No space left on device"},
         // a named pipe nobody reads, and one somebody does: neither is waited on
         {"echo 'frame " + fifo + "' | " + replay, "line 1: cannot write " + fifo + ": not a regular file"},
-        {"(timeout 5 cat " + fifo + " > /dev/null 2>&1 &) ; sleep 0.2; echo 'frame " + fifo + "' | " + replay,
+        // (the runner holds the reading end itself, opened before it starts)
+        {"echo 'frame " + fifo + "' | " + replay + " 3<> " + fifo,
          "line 1: cannot write " + fifo + ": not a regular file"},
         {"echo 'off /proc/version' | " + replay, "line 1: cannot write /proc/version: "},
         {"echo 'frame " + dir.string() + "' | " + replay, "line 1: cannot write " + dir.string()},

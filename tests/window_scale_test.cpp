@@ -129,20 +129,29 @@ protected:
     }
 
     // Waits for a screenshot at scale s that is the runner's picture after
-    // one of the ticks in [from, to); returns that tick, or -1.
-    int WaitForRunnerFrame(const RunnerFrames& frames, int s, int from, int to) {
+    // one of the ticks in [from, to); that tick into *tick.
+    ::testing::AssertionResult WaitForRunnerFrame(const RunnerFrames& frames, int s, int from, int to,
+                                                  int* tick = nullptr) {
         int found = -1;
-        PollUntil(
-            [&] {
-                const std::optional<Picture> shown = Shown(s);
-                if (!shown) return false;
-                for (int t : frames.TicksOf(*shown)) {
-                    if (t >= from && t < to) found = t;
-                }
-                return found >= 0;
-            },
-            kPatience, std::chrono::milliseconds(200));
-        return found;
+        auto look = [&] {
+            const std::optional<Picture> shot = window().Shot();
+            const std::optional<Picture> shown = shot ? GamePixels(*shot, s) : std::nullopt;
+            if (!shown) return Described(shot) + (shot ? ", not in whole blocks" : "");
+            std::string ticks;
+            for (int t : frames.TicksOf(*shown)) {
+                if (t >= from && t < to) found = t;
+                ticks += (ticks.empty() ? "" : ", ") + std::to_string(t);
+            }
+            return ticks.empty() ? std::string("a picture the runner never drew")
+                                 : "the runner's picture after ticks " + ticks;
+        };
+        auto result = WaitFor("the runner's picture after one of ticks " + std::to_string(from) + " to " +
+                                  std::to_string(to - 1) + ", scaled " + std::to_string(s) + " x " +
+                                  std::to_string(s),
+                              look, [&](const std::string&) { return found >= 0; }, kPatience,
+                              std::chrono::milliseconds(200));
+        if (tick) *tick = found;
+        return result;
     }
 
     ::testing::AssertionResult WaitForGeometry(const Geometry& want) {
@@ -165,7 +174,7 @@ TEST_F(ScaledGame, EachGamePixelIsATwoByTwoBlockQuestionIncluded) {
     const RunnerFrames frames(650, 480, kDiveFirst);
     ASSERT_NO_FATAL_FAILURE(Launch());
     EXPECT_EQ(GeometryOf(window()), kWindowed);
-    EXPECT_GE(WaitForRunnerFrame(frames, 2, kIntroFirst, kDiveFirst), 0)
+    EXPECT_TRUE(WaitForRunnerFrame(frames, 2, kIntroFirst, kDiveFirst))
         << "no screenshot was an intro frame of the runner scaled 2 x 2";
 
     // The question in game pixels too, and a click on No where it shows.
@@ -209,7 +218,7 @@ TEST_F(ScaledGame, ResizingChangesTheScale) {
         ASSERT_TRUE(Sh(window().display, "xdotool windowsize " + window().id + " " +
                                              std::to_string(c.width) + " " +
                                              std::to_string(c.height)));
-        EXPECT_GE(WaitForRunnerFrame(frames[i], c.scale, 1, kTicks), 0)
+        EXPECT_TRUE(WaitForRunnerFrame(frames[i], c.scale, 1, kTicks))
             << "no screenshot was the runner's picture in that client area, scaled";
     }
 }
@@ -220,13 +229,14 @@ TEST_F(ScaledGame, FullscreenKeysCoverTheScreenAndComeBack) {
     const RunnerFrames windowed(650, 480, kDiveFirst);
     const RunnerFrames covering(kScreenWidth / 2, kScreenHeight / 2, kDiveFirst);
     ASSERT_NO_FATAL_FAILURE(Launch());
-    const int seen = WaitForRunnerFrame(windowed, 2, kIntroFirst, kDiveFirst - 130);
-    ASSERT_GE(seen, 0) << "the intro was never seen early enough";
+    int seen = -1;
+    ASSERT_TRUE(WaitForRunnerFrame(windowed, 2, kIntroFirst, kDiveFirst - 130, &seen))
+        << "the intro was never seen early enough";
 
     ASSERT_TRUE(window().Key("F11"));
     ASSERT_TRUE(WaitForGeometry(kCovering)) << "F11";
     // A skipped intro would have shown the dive from the next tick on.
-    EXPECT_GE(WaitForRunnerFrame(covering, 2, seen + 1, kDiveFirst - 10), 0)
+    EXPECT_TRUE(WaitForRunnerFrame(covering, 2, seen + 1, kDiveFirst - 10))
         << "the intro did not go on in fullscreen";
     ASSERT_TRUE(window().Key("F11"));
     EXPECT_TRUE(WaitForGeometry(kWindowed)) << "F11 again";

@@ -41,17 +41,6 @@ inline bool OnPath(const std::string& program) {
     return false;
 }
 
-// Waits until `done` holds, checking every `step`; false after `limit`.
-inline bool PollUntil(const std::function<bool()>& done, double limitSeconds,
-                      std::chrono::milliseconds step = std::chrono::milliseconds(50)) {
-    const auto end = Clock::now() + std::chrono::duration<double>(limitSeconds);
-    while (true) {
-        if (done()) return true;
-        if (Clock::now() > end) return false;
-        std::this_thread::sleep_for(step);
-    }
-}
-
 // What a wait saw, for its failure's message: a screenshot in brief,
 // anything else as GoogleTest prints it.
 inline std::string Described(const std::optional<Picture>& shot) {
@@ -82,6 +71,26 @@ template <class Look, class Done>
         }
         std::this_thread::sleep_for(step);
     }
+}
+
+// A look for WaitFor that acts each time (a key pressed, a stick pushed),
+// then looks for a second or until `done` holds, then calls `after`.
+template <class Act, class Look, class Done, class After>
+auto ActThenLook(Act act, Look look, Done done, After after) {
+    return [=] {
+        act();
+        auto seen = look();
+        for (const auto end = Clock::now() + std::chrono::seconds(1); !done(seen) && Clock::now() < end;
+             seen = look()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        after();
+        return seen;
+    };
+}
+template <class Act, class Look, class Done>
+auto ActThenLook(Act act, Look look, Done done) {
+    return ActThenLook(act, look, done, [] {});
 }
 
 // A child process with its own environment, stdout and stderr to files.
@@ -138,7 +147,9 @@ public:
     }
     bool Running() { return !Status(); }
     std::optional<int> WaitExit(double limitSeconds) {
-        PollUntil([&] { return !Running(); }, limitSeconds, std::chrono::milliseconds(5));
+        // Its caller says what it waited for: nullopt is what it saw.
+        (void)WaitFor("the process to end", [&] { return Status(); }, [](const std::optional<int>& s) { return s.has_value(); },
+                      limitSeconds, std::chrono::milliseconds(5));
         return Status();
     }
 
@@ -283,17 +294,24 @@ inline bool ShowsPauseCard(const Picture& shot) {
     return white > 100;
 }
 
-// Waits for the game's window to show; nullopt if it never does.
+// Waits for the game's window to show; nullopt, and a failure saying what
+// windows there were, if it never does.
 inline std::optional<GameWindow> FindGameWindow(const std::string& display, const fs::path& scratch,
                                                 double limitSeconds = 30) {
     std::optional<std::string> id;
-    PollUntil(
+    const auto shown = WaitFor(
+        "a window named ZELPHA shown on " + display,
         [&] {
             id = Sh(display, "xdotool search --onlyvisible --name ZELPHA");
-            return id && !id->empty();
+            if (id && !id->empty()) return std::string("it");
+            return std::string(Sh(display, "xdotool search --name ZELPHA") ? "one not shown yet"
+                                                                           : "no window named ZELPHA");
         },
-        limitSeconds);
-    if (!id || id->empty()) return std::nullopt;
+        [&](const std::string&) { return id && !id->empty(); }, limitSeconds);
+    if (!shown) {
+        ADD_FAILURE() << shown.message();
+        return std::nullopt;
+    }
     return GameWindow{display, id->substr(0, id->find('\n')), scratch / "shot.ppm"};
 }
 

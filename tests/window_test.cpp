@@ -271,16 +271,11 @@ TEST_F(GameOnXvfb, MashingSpaceDuringTheDiveSwimsForward) {
     // A full stamina bar at the top right tells that the dive has begun.
     const int barX = 320 + 100;
     const Colour fullStamina = Rgb(254, 254, 128);
-    auto diving = [&] {
-        const std::optional<Picture> shot = w.Shot();
+    auto diving = [&](const std::optional<Picture>& shot) {
         return shot && shot->Width() == 650 && shot->At(barX, 8) == fullStamina;
     };
-    ASSERT_TRUE(PollUntil(
-        [&] {
-            w.Key("space");  // skips whatever is on: opening, then intro
-            return PollUntil(diving, 1);
-        },
-        40))
+    // Space skips whatever is on: the opening, then the intro.
+    ASSERT_TRUE(WaitFor("a full stamina bar", ActThenLook([&] { w.Key("space"); }, w.Shots(), diving), diving, 40))
         << "the dive never began";
 
     // The distance line, "距離     0ｍ", at (260, 32) of the play picture.
@@ -512,17 +507,20 @@ TEST(HostWindow, WaitingSoundShowsTheLastFrameAndKeepsTheWindowAlive) {
     // window must be drawn already.
     auto drawn = [](const std::optional<Picture>& shot) { return shot && !Uniform(*shot); };
     std::optional<Picture> redrawn;
-    bool musicFirst = false;
-    ASSERT_TRUE(PollUntil(
+    bool musicOpen = false, musicFirst = false;
+    ASSERT_TRUE(WaitFor(
+        "the window drawn again, or the music's file opened",
         [&] {
             redrawn = GrabWindow(w->display, w->id);
-            if (drawn(redrawn)) return true;
-            if (nextOpen() != musicWatch) return false;
-            redrawn = GrabWindow(w->display, w->id);
-            musicFirst = !drawn(redrawn);
-            return true;
+            if (!drawn(redrawn) && nextOpen() == musicWatch) {
+                musicOpen = true;
+                redrawn = GrabWindow(w->display, w->id);
+                musicFirst = !drawn(redrawn);
+            }
+            return redrawn;
         },
-        30, std::chrono::milliseconds(5)));
+        [&](const std::optional<Picture>& shot) { return drawn(shot) || musicOpen; }, 30,
+        std::chrono::milliseconds(5)));
     EXPECT_FALSE(musicFirst) << "the window was not repainted before the hold ended";
     if (!musicFirst && nextOpen() != musicWatch) {
         EXPECT_TRUE(ShowsRescue(*redrawn)) << "the hold repainted something else";

@@ -118,8 +118,13 @@ TEST_F(DebianPackage, UnpackedGameShowsTheTitleFromAnyFolder) {
                   "XDG_RUNTIME_DIR=" + runtime.string(), "HOME=" + scratch.dir.string()},
                  elsewhere, err);
     // A game that cannot find its files ends at once; no need to wait for its window then.
-    PollUntil([&] { return !game.Running() || Sh(xvfb.Display(), "xdotool search --onlyvisible --name ZELPHA"); },
-              30);
+    ASSERT_TRUE(WaitFor(
+        "the game's window, or its end",
+        [&] {
+            if (!game.Running()) return "the game ended";
+            return Sh(xvfb.Display(), "xdotool search --onlyvisible --name ZELPHA") ? "its window" : "neither";
+        },
+        [](const std::string& seen) { return seen != "neither"; }, 30));
     ASSERT_TRUE(game.Running()) << "the game ended; it said: " << Shell("cat " + Quoted(err)).out;
     const std::optional<GameWindow> window = FindGameWindow(xvfb.Display(), scratch.dir);
     ASSERT_TRUE(window) << "no window; the game said: " << Shell("cat " + Quoted(err)).out;

@@ -14,6 +14,7 @@ const { pause, until, gameState, stateIs, pageHolds } = require('./wait');
 const { spawn } = require('child_process');
 const fs = require('fs');
 const http = require('http');
+const net = require('net');
 const os = require('os');
 const path = require('path');
 const readline = require('readline');
@@ -44,15 +45,42 @@ function serve(args, cwd) {
   });
 }
 const stop = (proc) => new Promise((r) => { proc.once('exit', r); proc.kill(); });
-// A server of our own, answering each request by respond; resolves to it
-// once it listens on the port (0: any).
-function answer(port, respond) {
+// A server of our own on any free port, answering each request by respond;
+// resolves to it once it listens.
+function answer(respond) {
   const server = http.createServer(respond);
   server.stop = () => new Promise((r) => {
     server.closeAllConnections();
     server.close(r);
   });
-  return new Promise((r) => server.listen(port, '127.0.0.1', () => r(server)));
+  return new Promise((r) => server.listen(0, '127.0.0.1', () => r(server)));
+}
+// One address that the check holds for as long as it runs, passing each
+// connection on to the port set by to(port), or dropping it after to(null).
+// The old-worker cases need one origin for the game and for what answers
+// after it: switched here, that port is never free for another process to take.
+function front() {
+  let behind = null;
+  const open = new Set();
+  const server = net.createServer((client) => {
+    open.add(client);
+    const upstream = behind && net.connect(behind, '127.0.0.1');
+    const drop = () => {
+      open.delete(client);
+      client.destroy();
+      if (upstream) upstream.destroy();
+    };
+    client.on('error', drop).on('close', drop);
+    if (!upstream) return drop();
+    upstream.on('error', drop).on('close', drop);
+    client.pipe(upstream).pipe(client);
+  });
+  // What was passed on before a switch goes: the browser asks anew.
+  server.to = (port) => {
+    behind = port;
+    for (const c of open) c.destroy();
+  };
+  return new Promise((r) => server.listen(0, '127.0.0.1', () => r(server)));
 }
 
 (async () => {
@@ -72,8 +100,9 @@ function answer(port, respond) {
         if (navigator.serviceWorker) navigator.serviceWorker.register = () => Promise.reject(new Error('refused here'));
       });
       await page.goto(`http://localhost:${portal.port}/portal.html`);
-      const frame = await (await page.waitForSelector('iframe')).contentFrame();
-      const started = await pageHolds(frame, 'the game in the frame', () => window.Module && Module._zelpha_state) &&
+      const holder = await until('the portal\'s frame', () => page.$('iframe'));
+      const frame = holder && await holder.contentFrame();
+      const started = frame && await pageHolds(frame, 'the game in the frame', () => window.Module && Module._zelpha_state) &&
         await pageHolds(frame, 'the start card in the frame to take keys', () => ZelphaPage.ready);
       const [fullHidden, refused] = await frame.evaluate(() => [document.getElementById('full').hidden,
         String(navigator.serviceWorker && navigator.serviceWorker.register).includes('refused')]);
@@ -123,23 +152,25 @@ function answer(port, respond) {
     const kOther = '<!DOCTYPE html><title>another site</title>';
     fs.writeFileSync(path.join(work, 'index.html'), kOther);
     const answers = [
-      ['another site', (port) => serve(['-m', 'http.server', '--bind', '127.0.0.1', String(port)], work)
-        .then(({ proc }) => ({ stop: () => stop(proc) }))],
-      ['403 for everything', (port) => answer(port, (req, res) => res.writeHead(403).end(kOther))],
-      ['a redirect to a login page', (port) => answer(port, (req, res) => (req.url === '/login' ?
+      ['another site', () => serve(['-m', 'http.server', '--bind', '127.0.0.1', '0'], work)
+        .then(({ proc, port }) => ({ port, stop: () => stop(proc) }))],
+      ['403 for everything', () => answer((req, res) => res.writeHead(403).end(kOther))],
+      ['a redirect to a login page', () => answer((req, res) => (req.url === '/login' ?
         res.writeHead(200, { 'Content-Type': 'text/html' }).end(kOther) : res.writeHead(302, { Location: '/login' }).end()))],
-      ['500 for everything', (port) => answer(port, (req, res) => res.writeHead(500).end(kOther))],
+      ['500 for everything', () => answer((req, res) => res.writeHead(500).end(kOther))],
     ];
-    let port = 0;
+    const address = await front();
+    const url = `http://127.0.0.1:${address.address().port}/`;
     for (const [what, other] of answers) {
-      const game = await serve([serveWeb, site, String(port)]);
-      port = game.port;
-      const url = `http://127.0.0.1:${port}/`;
+      const game = await serve([serveWeb, site, '0']);
+      address.to(game.port);
       const page = await (await browser.createBrowserContext()).newPage();
       await page.goto(url);
       await page.evaluate(() => navigator.serviceWorker.ready);
+      address.to(null);
       await stop(game.proc);
-      const now = await other(port);
+      const now = await other();
+      address.to(now.port ?? now.address().port);
       await page.goto(url);
       const shown = await until('the other site at the old address', () => page.evaluate(() => document.title),
         (title) => title === 'another site');
@@ -149,8 +180,10 @@ function answer(port, respond) {
         `an old worker steps aside when its address answers with ${what} (${shown ? 'shown' : 'not shown'}; ` +
         `workers and caches left: ${left.join(', ')})`);
       await page.browserContext().close();
+      address.to(null);
       await now.stop();
     }
+    address.close();
 
     // A host's strict security policy: the game starts, takes a key and
     // makes its sounds under it; without 'wasm-unsafe-eval' the line says
@@ -160,7 +193,7 @@ function answer(port, respond) {
         "img-src 'self' data:; connect-src 'self'; worker-src 'self'; manifest-src 'self'; base-uri 'none'; object-src 'none'";
       const types = { '.js': 'text/javascript', '.css': 'text/css', '.html': 'text/html', '.json': 'application/json',
         '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
-      const withPolicy = (policy) => answer(0, (req, res) => {
+      const withPolicy = (policy) => answer((req, res) => {
         let file = path.join(site, decodeURIComponent(new URL(req.url, 'http://x').pathname));
         if (file.endsWith(path.sep)) file += 'index.html';
         fs.readFile(file, (e, body) => (e ? res.writeHead(404).end() : res.writeHead(200, {
@@ -196,7 +229,7 @@ function answer(port, respond) {
     {
       const endless = '/data/text.bin.gz', sent = [];
       const chunk = Buffer.alloc(64 << 10, 0x55);
-      const server = await answer(0, (req, res) => {
+      const server = await answer((req, res) => {
         const file = path.join(site, decodeURIComponent(new URL(req.url, 'http://x').pathname));
         if (req.url !== endless) {
           fs.readFile(file.endsWith(path.sep) ? file + 'index.html' : file, (e, body) => (e ? res.writeHead(404).end()

@@ -9,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/prepare-windows.sh
+. scripts/wait.sh
 prepare_windows "$windows_check_packages"
 # Where the step's time goes, for a fresh machine above all.
 took() { echo "windows: $1 in $SECONDS s"; SECONDS=0; }
@@ -70,10 +71,7 @@ signal_ends() {
     exec 7> "$work/script"
     echo state >&7
     # Its first answer: the handler is in place.
-    for _ in $(seq 300); do
-        [ -s "$work/out" ] && break
-        sleep 0.1
-    done
+    wait_for "the runner's first answer" 30 grep . "$work/out" || return 1
     kill -"$sig" "$game"
     wait "$game" || status=$?
     exec 7>&-

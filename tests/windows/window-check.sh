@@ -19,30 +19,21 @@ fail() {
     cat "$work/err" >&2 2> /dev/null || true
     exit 1
 }
-# Waits up to $1 seconds for a command to succeed.
-poll() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 5))); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
+. "$(dirname "$0")/../../scripts/wait.sh"
 
 title="$(dirname "$exe")/assets/OPEN_P.png"
 
 # 1024 x 768: the window's whole step is 1, so a screenshot is the game's 650 x 480.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb=$!
-poll 30 test -s "$work/display" || fail "Xvfb did not start"
+wait_for "Xvfb to say its display" 30 grep . "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 
 wine "$exe" > "$work/out" 2> "$work/err" &
 game=$!
 window() { xdotool search --name 'ZELPHA' 2> /dev/null | head -n 1; }
-has_window() { [ -n "$(window)" ]; }
-poll 60 has_window || fail "no window"
+has_window() { [ -n "$(window)" ] || { echo "no window named ZELPHA"; return 1; }; }
+wait_for "the game's window" 60 has_window || fail "no window"
 id=$(window)
 
 shot() { import -window "$id" "png:$work/shot.png" 2> /dev/null; }
@@ -52,9 +43,11 @@ shot() { import -window "$id" "png:$work/shot.png" 2> /dev/null; }
 shows_title() {
     local w h x y
     read -r w h x y < <(convert "$work/shot.png" -trim -format '%w %h %X %Y\n' info:)
-    [ "$w $h" = "320 240" ] || return 1
+    [ "$w $h" = "320 240" ] || { echo "a $w x $h picture on black"; return 1; }
     convert "$work/shot.png" -crop "320x240$x$y" +repage "png24:$work/title.png"
-    [ "$(compare -metric AE "$work/title.png" "$title" null: 2>&1)" = 0 ]
+    local differ
+    differ=$(compare -metric AE "$work/title.png" "$title" null: 2>&1) || true
+    [ "$differ" = 0 ] || { echo "a 320 x 240 picture, $differ pixels off the title"; return 1; }
 }
 keep() { [ -z "$keep" ] || cp "$work/shot.png" "$keep/$1"; }
 
@@ -68,26 +61,26 @@ opening() {
     kill -CONT "$game"
     return $found
 }
-poll 60 opening || fail "the window never showed the opening picture"
+wait_for "the opening picture" 60 opening || fail "the window never showed the opening picture"
 # It leaves the opening (it may be on its last tick, and end by itself).
-left() { shot && ! shows_title; }
-poll 30 left || fail "Space did not skip the opening"
+left() { shot && ! shows_title > /dev/null || { echo "the opening picture still"; return 1; }; }
+wait_for "the opening to go" 30 left || fail "Space did not skip the opening"
 keep windows-intro.png
 
 xdotool key Escape
-question() { shot && "$tool" shows-question "$work/shot.png"; }
-poll 30 question || fail "no question after Escape"
+question() { shot && "$tool" shows-question "$work/shot.png" || { echo "no question"; return 1; }; }
+wait_for "the question" 30 question || fail "no question after Escape"
 keep windows-question.png
 xdotool key n
-no_question() { shot && ! "$tool" shows-question "$work/shot.png"; }
-poll 30 no_question || fail "いいえ left the question up"
+no_question() { shot && ! "$tool" shows-question "$work/shot.png" || { echo "the question still"; return 1; }; }
+wait_for "the question to go" 30 no_question || fail "いいえ left the question up"
 kill -0 "$game" 2> /dev/null || fail "いいえ ended the game"
 "$tool" press-close "$id"
-poll 30 question || fail "no question after the close button"
+wait_for "the question" 30 question || fail "no question after the close button"
 keep windows-closed.png
 xdotool key y
-ended() { ! kill -0 "$game" 2> /dev/null; }
-poll 30 ended || fail "はい did not end the game"
+ended() { ! kill -0 "$game" 2> /dev/null || { echo "the game still running"; return 1; }; }
+wait_for "the game to end" 30 ended || fail "はい did not end the game"
 status=0
 wait "$game" || status=$?
 game=''
