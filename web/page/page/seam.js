@@ -1,6 +1,6 @@
 // What the page shows the program (ZelphaPage): last, when every part is in.
 
-return { problem, ended, takeEvent, tell, runFrames, putPixels, play, setPaused, buzz,
+return { problem, ended, takeEvent, tell, runFrames, runStart, putPixels, play, setPaused, buzz,
          get asking() { return asking; }, set asking(on) { ask(on); },
          // For the page's tests: whether the start card takes keys yet (the
          // program runs), whether every sound is made; and the sound playing
