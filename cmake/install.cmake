@@ -15,11 +15,14 @@ set(ZELPHA_DATA_DIR ${CMAKE_INSTALL_DATADIR}/games/zelpha)
 set(ZELPHA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zelpha)
 
 install(TARGETS zelpha zelpha-replay RUNTIME DESTINATION ${ZELPHA_GAMES_DIR})
-install(DIRECTORY assets/ DESTINATION ${ZELPHA_DATA_DIR})
+# The game reads icon.png for its window; the other sizes are the desktop's
+# (below) and the web page's.
+install(DIRECTORY assets/ DESTINATION ${ZELPHA_DATA_DIR}
+        PATTERN "icon[0-9]*.png" EXCLUDE PATTERN "icon-*.png" EXCLUDE)
 
 install(FILES packaging/zelpha.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
         RENAME ${ZELPHA_APP_ID}.desktop)
-foreach(size 32 48 256)
+foreach(size 16 24 32 48 64 128 256 512)
   set(icon assets/icon${size}.png)
   if(size EQUAL 32)
     set(icon assets/icon.png)

@@ -187,13 +187,35 @@ TEST(AssetPictures, ChestsFillTheirCorners) {
 }
 
 TEST(AssetPictures, IconsAreSquareAtTheirSizes) {
-    for (const auto& [file, size] : {std::pair{"icon.png", 32}, {"icon48.png", 48}, {"icon256.png", 256}}) {
+    for (const auto& [file, size] : {std::pair{"icon16.png", 16}, {"icon24.png", 24}, {"icon.png", 32}, {"icon48.png", 48},
+                                     {"icon64.png", 64}, {"icon128.png", 128}, {"icon256.png", 256},
+                                     {"icon512.png", 512}, {"icon-maskable.png", 512}}) {
         const Picture icon = LoadPng(kAssets / file);
         EXPECT_EQ(icon.Width(), size) << file;
         EXPECT_EQ(icon.Height(), size) << file;
     }
 }
 
+// A launcher may cut the maskable icon to any shape that keeps the centre
+// circle of 80 % of the side: outside it, only the sea's two colours.
+TEST(AssetPictures, MaskableIconKeepsTheDiverInTheSafeCircle) {
+    const Picture icon = LoadPng(kAssets / "icon-maskable.png");
+    const Colour sea[] = {icon.At(0, 0), icon.At(icon.Width() - 1, icon.Height() - 1)};
+    ASSERT_NE(sea[0], sea[1]) << "the sea is a gradient, top to bottom";
+    const double centre = icon.Width() / 2.0, r = 0.4 * icon.Width();
+    int outside = 0, figure = 0;
+    for (int y = 0; y < icon.Height(); ++y)
+        for (int x = 0; x < icon.Width(); ++x) {
+            const bool isSea = icon.At(x, y) == sea[0] || icon.At(x, y) == sea[1];
+            if (std::hypot(x + 0.5 - centre, y + 0.5 - centre) > r) {
+                EXPECT_TRUE(isSea) << "(" << x << ", " << y << ") lies outside the safe circle";
+                if (!isSea && ++outside > 5) return;
+            } else if (!isSea) {
+                ++figure;
+            }
+        }
+    EXPECT_GT(figure, icon.Width() * icon.Height() / 20) << "the diver is drawn large";
+}
 
 TEST(AssetSounds, SixWavesInTheirFormatLengthsAndLevels) {
     struct Sound {

@@ -10,6 +10,7 @@
 
 #include "flow/flow.h"
 #include "platform/loop/game_loop.h"
+#include "platform/loop/help_marks.h"
 #include "shell/opening.h"
 #include "support.h"
 
@@ -28,6 +29,7 @@ struct Rig {
     double stingSeconds = 0.9;
     bool soundPlays = true;
     std::vector<bool> answers;
+    std::pair<bool, bool> helps{false, false};  // as the host was told: 連射, ゆっくり
     GameLoop loop;
 
     explicit Rig(const std::string& script = "")
@@ -51,6 +53,8 @@ struct Rig {
               .soundPlays = [this] { return soundPlays; },
               .asking = nullptr,
               .answered = [this](bool yes) { answers.push_back(yes); },
+              .mash = nullptr,
+              .helps = [this](bool turbo, bool slow) { helps = {turbo, slow}; },
           }) {}
 
     static Game& Started(test::Run& run, const std::string& script) {
@@ -64,6 +68,7 @@ struct Rig {
         LoopInput in;
         in.kind = down ? (code == kKeyEscape ? LoopInput::Ask : LoopInput::Press) : LoopInput::Release;
         in.id = code;
+        in.gameKey = code == kKeySpace || code == kKeyReturn ? code : 0;
         in.repeat = repeat;
         in.keyed = down;
         in.key = code == kKeyReturn ? DialogKey::Return : code == 'n' ? DialogKey::N : DialogKey::Other;
@@ -182,6 +187,7 @@ TEST(GameLoop, TheQuestionStandsTheGameStillUntilAnEventAnswersIt) {
         rig.loop.Pass();
         EXPECT_EQ(rig.game().hold(), Hold::Question) << c.what;
         EXPECT_EQ(rig.questions, 1) << c.what;
+        rig.Key(kKeyEscape, false);
         // The clock stands still while it is open.
         EXPECT_EQ(rig.RunTo(3000 * kMs), 0) << c.what;
         const int cards = rig.cards;
@@ -301,6 +307,129 @@ TEST(GameLoop, AnEndingSignalCutsTheStingShort) {
     rig.Say(LoopInput::End, [&rig] { rig.game().EndProgram(); });
     rig.loop.Pass();
     EXPECT_TRUE(rig.loop.Ended());
+}
+
+// 連射: held keys mashed before every dive tick, the one pressed last of
+// them, are exactly a player's taps that fast; the runner's `turbo on`
+// mashes the same.
+TEST(GameLoop, TurboMashesTheLastHeldKeyBeforeEachDiveTickAsTapsWould) {
+    Rig rig("timer 1\n");
+    rig.Say(LoopInput::Turbo);
+    std::string taps = "timer 1\n", runner = "timer 1\nturbo on\n";
+    auto key = [&](int code, bool down) {
+        rig.Key(code, down);
+        const std::string line = std::string(down ? "down " : "up ") + std::to_string(code) + "\n";
+        taps += line;
+        runner += line;
+    };
+    auto ticks = [&](int n, int mashed) {
+        EXPECT_EQ(rig.RunTo(rig.now + n * 20 * kMs + 1), n);
+        for (int i = 0; i < n; ++i) {
+            if (mashed) taps += "up " + std::to_string(mashed) + "\ndown " + std::to_string(mashed) + "\n";
+            taps += "tick\n";
+        }
+        runner += "tick " + std::to_string(n) + "\n";
+    };
+    key(kKeySpace, true);
+    rig.Key(kKeySpace, true, true);  // its repeats: the mashing stands for them
+    ticks(10, kKeySpace);
+    key(kKeyReturn, true);
+    ticks(10, kKeyReturn);
+    key(kKeyReturn, false);
+    ticks(10, kKeySpace);
+    key(kKeySpace, false);
+    ticks(10, 0);
+    EXPECT_EQ(rig.helps, (std::pair<bool, bool>{true, false}));
+    test::Run tapped, ran;
+    tapped.Do(taps);
+    ran.Do(runner);
+    EXPECT_EQ(StateJson(rig.game()), StateJson(tapped.game()));
+    EXPECT_EQ(StateJson(ran.game()), StateJson(tapped.game()));
+    EXPECT_GT(tapped.state().Distance, 0);
+}
+
+// Outside the dive a held key is one press: mashed, it would skip the scenes.
+TEST(GameLoop, TurboLeavesTheScenesAlone) {
+    Rig rig;
+    rig.Say(LoopInput::Turbo);
+    rig.Key(kKeySpace, true);  // skips the opening, as any press
+    rig.RunTo(400 * kMs);
+    EXPECT_EQ(rig.game().stage(), Stage::Story);
+}
+
+// ゆっくり: the dive's tick every 40 ms, every other stage's every 20.
+TEST(GameLoop, SlowRunsTheDiveAtHalfSpeedAndNothingElse) {
+    struct Case {
+        const char* what;
+        const char* script;
+        bool slow;
+        long ticksInASecond;
+    };
+    const Case cases[] = {
+        {"the dive", "timer 1\n", false, 50},
+        {"the dive, ゆっくり", "timer 1\n", true, 25},
+        {"the opening, ゆっくり", "", true, 50},
+    };
+    for (const Case& c : cases) {
+        Rig rig(c.script);
+        if (c.slow) rig.Say(LoopInput::Slow);
+        EXPECT_EQ(rig.RunTo(1000 * kMs + 1), c.ticksInASecond) << c.what;
+        EXPECT_EQ(rig.helps, (std::pair<bool, bool>{false, c.slow})) << c.what;
+    }
+}
+
+// A player mashing Return who touches Escape must not answer はい by the
+// next tap: Return counts only 300 ms after the question opens, and a key
+// already down then never does until it is let go.
+TEST(GameLoop, TheQuestionIsDeafToAStrayReturn) {
+    struct Key {
+        int code;
+        bool down, repeat;
+    };
+    struct Case {
+        const char* what;
+        bool returnHeld;  // when Escape opens the question
+        std::int64_t afterMs;
+        std::vector<Key> keys;
+        std::vector<bool> answers;
+    };
+    const Case cases[] = {
+        {"Return 150 ms after it opens", false, 150, {{kKeyReturn, true, false}}, {}},
+        {"Return 400 ms after", false, 400, {{kKeyReturn, true, false}}, {true}},
+        {"a Return held from before, and its repeats", true, 500, {{kKeyReturn, true, true}}, {}},
+        {"that Return let go and pressed again", true, 500, {{kKeyReturn, false, false}, {kKeyReturn, true, false}}, {true}},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.RunTo(100 * kMs);
+        if (c.returnHeld) rig.Key(kKeyReturn, true);
+        rig.Key(kKeyEscape, true);
+        rig.Key(kKeyEscape, false);
+        rig.loop.Pass();
+        ASSERT_EQ(rig.game().hold(), Hold::Question) << c.what;
+        rig.RunTo(rig.now + c.afterMs * kMs);
+        for (const Key& k : c.keys) rig.Key(k.code, k.down, k.repeat);
+        rig.loop.Pass();
+        EXPECT_EQ(rig.answers, c.answers) << c.what;
+        EXPECT_EQ(rig.game().hold() == Hold::Question, c.answers.empty()) << c.what;
+    }
+}
+
+// The marks lie in the rows under the play picture and the message frame
+// (650 x 450 at the top of the smallest window), covering none of the game's.
+TEST(HelpMarks, CoverNothingOfThePlayPicture) {
+    test::Run run;
+    TextCache& text = run.game().text;
+    for (auto [turbo, slow] : {std::pair{true, false}, {false, true}, {true, true}}) {
+        const help_marks::Marks m = help_marks::Draw(turbo, slow, 650, 480, text);
+        EXPECT_EQ(m.picture.Width(), m.area.w);
+        EXPECT_EQ(m.picture.Height(), m.area.h);
+        EXPECT_GE(m.area.y, 450) << turbo << slow;
+        EXPECT_LE(m.area.y + m.area.h, 480) << turbo << slow;
+        EXPECT_GE(m.area.x, 0) << turbo << slow;
+        EXPECT_LE(m.area.x + m.area.w, 650) << turbo << slow;
+    }
+    EXPECT_TRUE(help_marks::Draw(false, false, 650, 480, text).area.Empty());
 }
 
 }  // namespace

@@ -97,17 +97,22 @@ TEST(PadWindow, StartAsksTheQuestionAndThePadAnswersIt) {
         auto gone = [&] {
             return !ShowsQuestion(*w, DialogButton::Yes) && !ShowsQuestion(*w, DialogButton::No);
         };
+        // A answers nothing in the question's first 300 ms.
+        auto heard = [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            return true;
+        };
         using enum DialogButton;
         const bool played =
             w && hold(SDL_CONTROLLER_BUTTON_START, asks(Yes), "Start asked no question") &&
-            hold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, asks(No), "the d-pad did not move the focus") &&
+            hold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, asks(No), "the d-pad did not move the focus") && heard() &&
             hold(SDL_CONTROLLER_BUTTON_A, gone, "A did not answer the focused いいえ") &&
             hold(SDL_CONTROLLER_BUTTON_START, asks(Yes), "Start asked no second question") &&
             replug() &&  // pulled out and plugged in again while the question is open
             push(32767, asks(No), "the stick did not move the focus right") &&
             push(-32768, asks(Yes), "the stick did not move the focus back") &&
             hold(SDL_CONTROLLER_BUTTON_B, gone, "B did not answer いいえ") &&
-            hold(SDL_CONTROLLER_BUTTON_START, asks(Yes), "Start asked no third question");
+            hold(SDL_CONTROLLER_BUTTON_START, asks(Yes), "Start asked no third question") && heard();
         if (!w && failure.empty()) failure = "the window never showed";
         if (!played) {
             // The game would run on for ever: stop here with the reason.

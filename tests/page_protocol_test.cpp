@@ -88,7 +88,8 @@ TEST(PageProtocol, ThePageScriptSaysWhatTheHeaderSays) {
     const Groups expected = {
         {"event",
          {{"keyDown", page::kKeyDown}, {"keyUp", page::kKeyUp}, {"pointerDown", page::kPointerDown},
-          {"pointerUp", page::kPointerUp}, {"pause", page::kPause}}},
+          {"pointerUp", page::kPointerUp}, {"pause", page::kPause}, {"help", page::kHelp}}},
+        {"help", {{"turbo", page::kTurbo}, {"slow", page::kSlow}}},
         {"pauseWhy", {{"lookedAway", page::kLookedAway}, {"toggle", page::kToggle}, {"resume", page::kResume}}},
         {"key",
          {{"Space", page::kSpace}, {"Enter", page::kReturn}, {"Escape", page::kEscape}, {"Tab", page::kTab},

@@ -56,7 +56,7 @@ struct Step {
     SDL_Keycode key;
     bool repeat;
     // what should become of it
-    char host;  // the host's own: 'F' fullscreen toggled, 'P' pause, 'M' mute
+    char host;  // the host's own: 'F' fullscreen toggled, 'P' pause, 'M' mute, 'T' 連射, 'S' ゆっくり
     SDL_Keycode heldBack;
     bool pass;
 };
@@ -97,12 +97,17 @@ TEST(SdlKeys, HostKeysNeverReachTheGame) {
         {"Alt alone is a key like any other",
          {{kDown, SDLK_LALT, false, 0, kNone, false},
           {kUp, SDLK_LALT, false, 0, SDLK_LALT, true}}},
-        {"P and M, held and let go",
+        {"P, M, T and S, held and let go",
          {{kDown, SDLK_p, false, 'P', kNone, false},
           {kDown, SDLK_p, true, 0, kNone, false},
           {kUp, SDLK_p, false, 0, kNone, false},
           {kDown, SDLK_m, false, 'M', kNone, false},
           {kUp, SDLK_m, false, 0, kNone, false},
+          {kDown, SDLK_t, false, 'T', kNone, false},
+          {kDown, SDLK_t, true, 0, kNone, false},
+          {kUp, SDLK_t, false, 0, kNone, false},
+          {kDown, SDLK_s, false, 'S', kNone, false},
+          {kUp, SDLK_s, false, 0, kNone, false},
           {kDown, SDLK_SPACE, false, 0, kNone, true}}},
         {"Alt then another key: Alt's press comes first",
          {{kDown, SDLK_LALT, false, 0, kNone, false},
@@ -123,6 +128,8 @@ TEST(SdlKeys, HostKeysNeverReachTheGame) {
             EXPECT_EQ(r.toggleFullscreen, s.host == 'F') << name << ", step " << i;
             EXPECT_EQ(r.pause, s.host == 'P') << name << ", step " << i;
             EXPECT_EQ(r.mute, s.host == 'M') << name << ", step " << i;
+            EXPECT_EQ(r.turbo, s.host == 'T') << name << ", step " << i;
+            EXPECT_EQ(r.slow, s.host == 'S') << name << ", step " << i;
             EXPECT_EQ(r.heldBack, s.heldBack) << name << ", step " << i;
             EXPECT_EQ(r.pass, s.pass) << name << ", step " << i;
         }

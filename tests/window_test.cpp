@@ -118,9 +118,15 @@ TEST_F(GameOnXvfb, TitleThenEscapeNoKeepsPlayingAndYesEndsAtOnce) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // time for a wrong exit to show
     EXPECT_TRUE(game.Running()) << "No ended the game";
 
-    ASSERT_TRUE(w.Key("Escape"));
-    ASSERT_TRUE(AwaitQuestion(w, true, 20)) << "no question after Escape";
-    ASSERT_TRUE(w.Key("Return"));  // Yes, the default
+    // A player mashing Return who touches Escape: the Return right after
+    // it answers nothing; one pressed 400 ms after the question opened
+    // answers Yes, the default.
+    ASSERT_TRUE(w.Key("--delay 50 Escape Return"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // time for a wrong exit to show
+    ASSERT_TRUE(game.Running()) << "the Return 50 ms after Escape ended the game";
+    ASSERT_TRUE(AwaitQuestion(w, true, 20)) << "no question after Escape, or the Return after it answered it";
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ASSERT_TRUE(w.Key("Return"));
     const auto sent = Clock::now();
     const std::optional<int> status = game.WaitExit(30);
     const double seconds = std::chrono::duration<double>(Clock::now() - sent).count();

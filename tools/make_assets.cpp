@@ -106,13 +106,16 @@ int main(int argc, char** argv) {
             SavePng(p, out / l.file);
             made.emplace_back(l.name, std::move(p));
         }
-        const GridSheet diver = ReadGrid(kTools / "sprites" / "chr.txt");
-        for (int size : {32, 48, 256}) {
-            Picture icon = Icon(diver.cells[5], size);
+        const GridSheet small = ReadGrid(kTools / "sprites" / "icon_small.txt");
+        const IconFigures figures{ReadGrid(kTools / "sprites" / "chr.txt").cells[5],
+                                  Crop(small.cells[0], {0, 0, 16, 16}), small.cells[1]};
+        for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+            Picture icon = Icon(figures, size);
             SavePng(icon, out / (size == 32 ? std::string("icon.png")
                                             : "icon" + std::to_string(size) + ".png"));
-            if (size == 48) made.emplace_back("icon48", std::move(icon));
+            if (size == 16 || size == 24 || size == 48) made.emplace_back("icon" + std::to_string(size), std::move(icon));
         }
+        SavePng(MaskableIcon(figures, 512), out / "icon-maskable.png");
         MakeSounds(kTools / "music", out);
         if (argc == 3) SavePng(ContactSheet(fonts, made), argv[2]);
     } catch (const std::exception& e) {

@@ -72,7 +72,8 @@ TEST_F(DebianPackage, HoldsTheGameInDebiansLayoutWithItsFieldsAndDependencies) {
     for (const std::string& wanted : std::vector<std::string>{"/usr/games/zelpha", "/usr/games/zelpha-replay", "/usr/share/games/zelpha/OPEN_P.png",
           "/usr/share/applications/" + kAppId + ".desktop",
           "/usr/share/metainfo/" + kAppId + ".metainfo.xml",
-          "/usr/share/icons/hicolor/48x48/apps/zelpha.png", "/usr/share/man/man6/zelpha.6.gz",
+          "/usr/share/icons/hicolor/16x16/apps/zelpha.png", "/usr/share/icons/hicolor/48x48/apps/zelpha.png",
+          "/usr/share/icons/hicolor/512x512/apps/zelpha.png", "/usr/share/man/man6/zelpha.6.gz",
           "/usr/share/man/man6/zelpha-replay.6.gz", "/usr/share/doc/zelpha/copyright",
           "/usr/share/doc/zelpha/changelog.gz"}) {
         EXPECT_TRUE(paths.count(wanted)) << wanted << " is not in the package:\n" << list.out;

@@ -98,15 +98,16 @@ function lighthouse(preset, work) {
       image.src = src;
     }))), images);
     const faults = errors.map((e) => e.message).concat(wrong.filter(Boolean));
-    check(faults.length === 0 && manifest.id && manifest.description && manifest.screenshots.length > 0,
-      `the manifest reads with an id, a description, ${images.length} images at their sizes` +
+    const maskable = (manifest.icons || []).some((icon) => (icon.purpose || '').split(' ').includes('maskable'));
+    check(faults.length === 0 && manifest.id && manifest.description && manifest.screenshots.length > 0 && maskable,
+      `the manifest reads with an id, a description, a maskable icon (${maskable}), ${images.length} images at their sizes` +
       (faults.length ? `: ${faults.join('; ')}` : ''));
 
     const phone = await (await browser.createBrowserContext()).newPage();
     await phone.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     await phone.goto(url);
     const card = await cardReady(phone) && await phone.evaluate(() => document.getElementById('words').textContent);
-    check(card === '左の「泳ぐ」で泳ぎ、右の「浮上」で浮上。タップしてください。', `the phone's start card is text: ${card}`);
+    check(card === '左の「泳ぐ」で泳ぎ、右の「浮上」で浮上。右上の「連射」と「ゆっくり」で手助け。タップしてください。', `the phone's start card is text: ${card}`);
     states.push(['on an 844 x 390 phone', card && await violations(phone)]);
     for (const [where, found] of states) {
       check(found === '', `axe-core finds no violation ${where}${found ? ': ' + found : found === false ? ': not reached' : ''}`);

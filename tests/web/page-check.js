@@ -227,6 +227,23 @@ function halfway(site, file) {
     check(after.Distance > before.Distance || after.DiverSpeedX > 0,
       `mashing moves the diver (${before.Distance} m, then ${after.Distance} m)`);
 
+    // 連射 (T): Space held is tapped for the player before each dive tick,
+    // every tap in the journal; off again, its mark goes, and the frame
+    // below still equals the native runner's on that journal.
+    const tapsBefore = await presses();
+    const turboIs = (on) => waitFor((on) => document.getElementById('turbo').getAttribute('aria-pressed') === on,
+      String(on), `連射 ${on ? 'on' : 'off'}`);
+    await page.keyboard.press('t');
+    const turboOn = await turboIs(true);
+    await page.keyboard.down(' ');
+    await pause(500);
+    await page.keyboard.up(' ');
+    await page.keyboard.press('t');
+    const turboOff = await turboIs(false);
+    await frames(page);
+    const taps = await presses() - tapsBefore;
+    check(turboOn && turboOff && taps > 10, `Space held with 連射 on is tapped for the player (${taps} presses and releases)`);
+
     // The canvas and the journal read in one turn, between two frames.
     const [png, journal, ticks] = await page.evaluate(() => [
       document.getElementById('screen').toDataURL('image/png'),

@@ -24,8 +24,16 @@ Picture En();                         // 650 x 300: the hut at home
 Picture OpenP(TextRasterizer& fonts, const Picture& captain, const Picture& sidekick);
 Picture Checkerboard();  // 650 x 450
 
-// The window icon at `size` pixels square, from the standing diver's cell.
-Picture Icon(const Picture& diver, int size);
+// What the icons are drawn from: the standing diver (his cell of chr.txt),
+// and his head and shoulders for the sizes he does not fit (icon_small.txt).
+struct IconFigures {
+    Picture diver, bust16, bust24;
+};
+// The desktop's icon at `size` pixels square: 16, 24, 48 or a multiple of 32.
+Picture Icon(const IconFigures& figures, int size);
+// The web manifest's maskable icon: the sea to every edge, the diver inside
+// the centre circle of 80 % of the side, which every mask keeps.
+Picture MaskableIcon(const IconFigures& figures, int size);
 
 // Every picture at twice its size under its name, for review.
 Picture ContactSheet(TextRasterizer& fonts,

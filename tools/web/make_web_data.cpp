@@ -356,6 +356,7 @@ int main(int argc, char** argv) {
             }
             SavePng(big, outDir / ("icon-" + std::to_string(side) + ".png"));
         }
+        fs::copy_file(assets / "icon-maskable.png", outDir / "icon-maskable-512.png", fs::copy_options::overwrite_existing);
         if (!list.flush()) throw std::runtime_error("cannot write " + (outDir / "files.txt").string());
         std::vector<TrigValue> trigValues;
         for (const auto& [key, value] : trig) trigValues.push_back(value);

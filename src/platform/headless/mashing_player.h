@@ -1,8 +1,10 @@
 #pragma once
 // A scripted player for whole games through the runner: the tests, the
 // benchmarks and make-web-data play with him.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "dive/slots.h"
 #include "shell/game_state.h"
@@ -14,14 +16,58 @@
 // the air runs low he prefers Return, up to the surface.
 class MashingPlayer {
 public:
+    // How he sketches courses. The defaults are his own way of playing.
+    struct Sketch {
+        int pushEvery = 2;    // ticks between pushes: every other as he mashes, 1 under 連射
+        int holdAtLeast = 1;  // pushes of the first key before he could change it
+        int horizon = 20;     // ticks looked ahead
+    };
+    MashingPlayer() = default;
+    explicit MashingPlayer(Sketch sketch) : sketch_(sketch) {}
+
     std::string Act(const GameState& s) {
         down_ = !down_;
         if (!down_) return "up space\n";
         return ChooseRise(s) ? "down return\n" : "down space\n";
     }
 
+    // Whether he would press Return now rather than Space (tools/ has
+    // slower players choose by him too).
+    bool ChooseRise(const GameState& s) {
+        if (s.Oxygen < 70) surfacing_ = true;
+        if (s.Oxygen >= 250) surfacing_ = false;
+        const bool preferred = surfacing_ || s.DiverY > 200;  // the crab walks the sea bed
+        int best = -1;
+        bool bestKey = preferred;
+        for (bool key : {preferred, !preferred}) {
+            for (int first = sketch_.holdAtLeast; first <= std::max(sketch_.holdAtLeast, sketch_.horizon / 2); ++first) {
+                for (bool then : {preferred, !preferred}) {
+                    const int lasts = Lasts(s, key, first, then);
+                    if (lasts > best) best = lasts, bestKey = key;
+                    if (best == sketch_.horizon) return bestKey;
+                }
+            }
+        }
+        return bestKey;
+    }
+
+    // What a player who sees `s` late expects now: the diver moved on by
+    // the sketch's rules under the keys held since (`rises`, a tick each),
+    // the world scrolled by as much.
+    GameState Ahead(GameState s, const std::vector<bool>& rises) const {
+        Course c{s.DiverY, s.DiverSpeedX, s.DiverSpeedY};
+        double scrolled = 0;
+        for (std::size_t t = 0; t < rises.size(); ++t) {
+            if (t % sketch_.pushEvery == 0) Push(c, rises[t]);
+            Move(c);
+            scrolled += c.vx;
+        }
+        s.DiverY = c.y, s.DiverSpeedX = c.vx, s.DiverSpeedY = c.vy;
+        for (double& x : s.ObjX) x -= scrolled;
+        return s;
+    }
+
 private:
-    static constexpr int kHorizon = 20;  // ticks looked ahead
 
     struct Course {
         double y, vx, vy;
@@ -69,36 +115,19 @@ private:
     }
 
     // Ticks a course lasts unhurt: `first` pushes of one key, then the other.
-    static int Lasts(const GameState& s, bool firstKey, int first, bool thenKey) {
+    int Lasts(const GameState& s, bool firstKey, int first, bool thenKey) const {
         Course c{s.DiverY, s.DiverSpeedX, s.DiverSpeedY};
         double scrolled = 0;
-        for (int t = 0; t < kHorizon; ++t) {
-            if (t % 2 == 0) Push(c, t / 2 < first ? firstKey : thenKey);
+        for (int t = 0; t < sketch_.horizon; ++t) {
+            if (t % sketch_.pushEvery == 0) Push(c, t / sketch_.pushEvery < first ? firstKey : thenKey);
             Move(c);
             scrolled += c.vx;
             if (Meets(s, c.y, scrolled, t)) return t;
         }
-        return kHorizon;
+        return sketch_.horizon;
     }
 
-    bool ChooseRise(const GameState& s) {
-        if (s.Oxygen < 70) surfacing_ = true;
-        if (s.Oxygen >= 250) surfacing_ = false;
-        const bool preferred = surfacing_ || s.DiverY > 200;  // the crab walks the sea bed
-        int best = -1;
-        bool bestKey = preferred;
-        for (bool key : {preferred, !preferred}) {
-            for (int first = 1; first <= kHorizon / 2; ++first) {
-                for (bool then : {preferred, !preferred}) {
-                    const int lasts = Lasts(s, key, first, then);
-                    if (lasts > best) best = lasts, bestKey = key;
-                    if (best == kHorizon) return bestKey;
-                }
-            }
-        }
-        return bestKey;
-    }
-
+    Sketch sketch_;
     bool down_ = false;
     bool surfacing_ = false;
 };

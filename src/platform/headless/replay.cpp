@@ -217,15 +217,24 @@ std::string Replay::Execute(const std::string& line) {
         std::int64_t n = 1;
         if (args > 1 || (args == 1 && (!ParseInt(w[1], n) || n < 0 || n > kMaxTicks))) return bad();
         for (std::int64_t i = 0; i < n && !g.Ended() && ticksLeft > 0; ++i, --ticksLeft) {
+            // 連射 as the windowed hosts mash: a release and a press before each dive tick.
+            if (const int key = turbo_.Pulse(); key != 0 && g.stage() == Stage::Dive) {
+                flow::KeyUp(g);
+                flow::KeyDown(g, key);
+                Settle();
+            }
             flow::Tick(g);
             Settle();
         }
     } else if (cmd == "down" || cmd == "up") {
         int code = 0;
         if (args != 1 || !ParseKey(w[1], code)) return bad();
-        if (cmd == "down") flow::KeyDown(g, code);
-        else flow::KeyUp(g);
+        if (cmd == "down") flow::KeyDown(g, code), turbo_.Down(code);
+        else flow::KeyUp(g), turbo_.Up(code);
         Settle();
+    } else if (cmd == "turbo") {
+        if (args != 1 || (w[1] != "on" && w[1] != "off")) return bad();
+        if (turbo_.On() != (w[1] == "on")) turbo_.Toggle();
     } else if (cmd == "click" || cmd == "close") {
         if (args != 0) return bad();
         if (cmd == "click") flow::MouseDown(g);

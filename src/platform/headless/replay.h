@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/headless/headless_host.h"
+#include "platform/loop/helps.h"
 #include "shell/game.h"
 
 // Runs the game with the headless host from a script of commands, one per
@@ -44,4 +45,5 @@ private:
     std::ostream& out_;
     HeadlessHost host_;
     std::unique_ptr<Game> game_;
+    helps::Turbo turbo_;  // `turbo on`: held Space and Return mashed before each dive tick
 };

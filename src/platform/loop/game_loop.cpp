@@ -7,7 +7,7 @@
 #include "shell/game.h"
 
 GameLoop::GameLoop(Game& game, Callbacks callbacks)
-    : g_(game), cb_(std::move(callbacks)), clock_(static_cast<std::int64_t>(kTickMs) * 1'000'000) {
+    : g_(game), cb_(std::move(callbacks)), clock_(helps::PeriodNs(0, false)) {
     showGame_ = showAll_ = true;
     Restart();
 }
@@ -24,6 +24,7 @@ std::int64_t GameLoop::Wake() const {
 // now. Nothing is owed for what held it, however short.
 void GameLoop::Restart() {
     timer_ = g_.RunningTimer();
+    clock_.SetPeriod(helps::PeriodNs(timer_, slow_));
     if (timer_ != 0 && !paused_ && !asking_ && !stinging_) clock_.Start(cb_.now());
     else clock_.Stop();
 }
@@ -48,9 +49,12 @@ void GameLoop::Pass() {
     }
     for (std::int64_t now; !Ended() && !paused_ && !asking_ && !stinging_ && clock_.Due(now = cb_.now());) {
         // Only the last of the ticks due draws its frame: the others' nobody would see.
+        Mash();
         TickClock after = clock_;
         after.Ticked(now);
         flow::Tick(g_, !after.Due(now));
+        // A hand-over to or from the dive changes the period from this tick on.
+        clock_.SetPeriod(helps::PeriodNs(g_.RunningTimer(), slow_));
         // Before the frame is shown: showing it may take longer than a period.
         clock_.Ticked(cb_.now());
         showGame_ = true;
@@ -102,6 +106,17 @@ void GameLoop::Take(const LoopInput& in, std::function<void()> tell) {
         showGame_ = true;
         return;
     }
+    if (in.kind == LoopInput::Turbo || in.kind == LoopInput::Slow) {
+        ToggleHelp(in.kind);
+        return;
+    }
+    if (in.kind == LoopInput::Release) {
+        down_.erase(in.id);
+        stale_.erase(in.id);
+        turbo_.Up(in.gameKey);
+    } else if ((in.kind == LoopInput::Press || in.kind == LoopInput::Ask) && in.id != 0) {
+        down_.insert(in.id);
+    }
     if (stinging_) {
         afterSting_.push_back([this, in, tell = std::move(tell)] { Take(in, tell); });
         return;
@@ -135,6 +150,10 @@ void GameLoop::Take(const LoopInput& in, std::function<void()> tell) {
     case LoopInput::Pause:
     case LoopInput::LookedAway: SetPaused(true); return;
     case LoopInput::Press:
+        if (turbo_.Swallows(in.gameKey, in.repeat)) return;
+        Tell(tell);
+        turbo_.Down(in.gameKey);
+        return;
     case LoopInput::Release:
     case LoopInput::Ask:
     case LoopInput::Resized: Tell(tell); return;
@@ -149,6 +168,8 @@ void GameLoop::Tell(const std::function<void()>& tell) {
     showGame_ = true;
     if (g_.hold() == Hold::Question) {
         asking_ = true;
+        askedAt_ = cb_.now();
+        stale_ = down_;
         dialog_ = QuitDialog{};
         clock_.Stop();
         if (cb_.asking) cb_.asking(true);
@@ -160,8 +181,11 @@ void GameLoop::Tell(const std::function<void()>& tell) {
 
 void GameLoop::Ask(const LoopInput& in) {
     const DialogButton focus = dialog_.Focus();
+    const bool deaf = stale_.count(in.id) != 0 ||
+                      (in.key == DialogKey::Return && cb_.now() - askedAt_ < kQuestionDeafNs);
     DialogAnswer answer = DialogAnswer::None;
     if (in.answersYes) answer = DialogAnswer::Yes;
+    else if (in.keyed && deaf) answer = DialogAnswer::None;
     else if (in.keyed) answer = dialog_.Press(in.key, in.repeat);
     else if (in.mouse == LoopInput::Mouse::Down) dialog_.MouseDown(in.x, in.y);
     else if (in.mouse == LoopInput::Mouse::Up) answer = dialog_.MouseUp(in.x, in.y);
@@ -195,4 +219,27 @@ void GameLoop::DrawQuestion(Rect changed) {
                         : Picture(m.clientWidth, m.clientHeight);
     dialog_.Draw(frame, g_.text);
     cb_.show(frame, Union(changed, dialog_.Box()));
+}
+
+void GameLoop::ToggleHelp(LoopInput::Kind which) {
+    if (which == LoopInput::Turbo) {
+        turbo_.Toggle();
+    } else {
+        slow_ = !slow_;
+        // The dive's next tick one new period from now.
+        if (clock_.Running() && g_.stage() == Stage::Dive) Restart();
+    }
+    if (cb_.helps) cb_.helps(turbo_.On(), slow_);
+    showGame_ = true;
+}
+
+void GameLoop::Mash() {
+    const int key = turbo_.Pulse();
+    if (key == 0 || g_.stage() != Stage::Dive) return;
+    if (cb_.mash) {
+        cb_.mash(key);
+    } else {
+        flow::KeyUp(g_);
+        flow::KeyDown(g_, key);
+    }
 }

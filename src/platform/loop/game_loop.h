@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dialog/quit_dialog.h"
+#include "platform/loop/helps.h"
 #include "platform/loop/tick_clock.h"
 #include "shell/host.h"
 #include "shell/picture.h"
@@ -24,11 +25,14 @@ struct LoopInput {
         LookedAway,  // the focus lost, the window minimised or hidden, the tab hidden: pause
         Redraw,      // the window was uncovered
         End,         // SIGTERM or SIGHUP: the game ends at once, whatever it waits for
+        Turbo,       // T, the pad's right shoulder, the page's button: 連射 on or off
+        Slow,        // S, the pad's left shoulder, the page's button: ゆっくり on or off
         Nothing,     // nothing for the game; it may still say something to the question
     };
     Kind kind = Nothing;
     int id = 0;           // Press, Release: which key or button (0: none whose release matters)
     bool repeat = false;  // Press: a held key's repeat, which resumes nothing
+    int gameKey = 0;      // Press, Release: the game's Space or Return (連射 mashes them), else 0
     // What it says to the quit question while that is open.
     enum class Mouse { None, Down, Up };
     DialogKey key = DialogKey::Other;
@@ -45,7 +49,8 @@ struct LoopInput {
 // (drawn over the game's frame, answered by the events that come) and the
 // stop sting's hold (to the sound's end, kLongestStingSeconds at most).
 // Ticks act; only the last of the ticks due in a pass draws its frame, and
-// the frame is shown once, after them.
+// the frame is shown once, after them. It keeps the helps (helps.h): 連射's
+// release and press before each dive tick, ゆっくり's slower dive clock.
 class GameLoop {
 public:
     // No sting holds the game longer, whatever a sound file claims: the
@@ -54,6 +59,10 @@ public:
     static constexpr double kLongestStingSeconds = 2.0;
     // How often a host without a word from its sound device looks whether the sting still plays.
     static constexpr std::int64_t kStingLookNs = 10'000'000;
+    // A player mashing Return to rise who touches Escape would answer the
+    // question's default はい at once: for this long after it opens, Return
+    // (the pad's A) answers nothing, nor ever a key already down then.
+    static constexpr std::int64_t kQuestionDeafNs = 300'000'000;
 
     // What the host does for the loop.
     struct Callbacks {
@@ -72,6 +81,9 @@ public:
         std::function<bool()> soundPlays;
         std::function<void(bool on)> asking;     // may be empty
         std::function<void(bool yes)> answered;  // may be empty
+        // 連射's release and press of `key` for the game; empty: the loop tells the game itself.
+        std::function<void(int key)> mash;
+        std::function<void(bool turbo, bool slow)> helps;  // toggled: the marks to show; may be empty
     };
 
     GameLoop(Game& game, Callbacks callbacks);
@@ -83,6 +95,8 @@ public:
     // -1: not before an event.
     std::int64_t Wake() const;
     bool Paused() const { return paused_; }
+    bool TurboOn() const { return turbo_.On(); }
+    bool SlowOn() const { return slow_; }
 
     // An event, from takeEvents. `tell` tells the game of it: it may run
     // after the sting, so it holds its own copy of what it needs.
@@ -97,6 +111,8 @@ private:
     void EndSting();
     void DrawQuestion(Rect changed);
     void Show();  // the frame, if something changed it
+    void ToggleHelp(LoopInput::Kind which);
+    void Mash();
 
     Game& g_;
     Callbacks cb_;
@@ -104,9 +120,14 @@ private:
     int timer_ = 0;
     bool paused_ = false;
     std::set<int> kept_;  // releases of presses that resumed a pause
+    std::set<int> down_;  // keys and buttons down now, by id
+    helps::Turbo turbo_;
+    bool slow_ = false;
     // The question, while open.
     bool asking_ = false;
     QuitDialog dialog_;
+    std::int64_t askedAt_ = 0;
+    std::set<int> stale_;  // down when it opened: they and their repeats answer nothing
     bool resized_ = false;  // told to the game once answered
     // The sting, while it holds.
     bool stinging_ = false;

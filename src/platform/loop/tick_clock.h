@@ -27,6 +27,8 @@ public:
         deadline_ = now + period_;
         running_ = true;
     }
+    // From the next deadline on; the one set already stays.
+    void SetPeriod(std::int64_t periodNs) { period_ = periodNs; }
     // No tick is due until Start.
     void Stop() { running_ = false; }
     bool Running() const { return running_; }

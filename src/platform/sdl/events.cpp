@@ -37,7 +37,9 @@ bool TellGame(const Input& in, Game& g) {
     case Input::MouseUp:
     case Input::Exposed:
     case Input::Pause:
-    case Input::LookedAway: return false;
+    case Input::LookedAway:
+    case Input::Turbo:
+    case Input::Slow: return false;
     }
     return false;
 }
@@ -46,6 +48,9 @@ namespace {
 
 // Keys and pad buttons apart, for the release of a press that resumed.
 constexpr int kPadIds = 1 << 30;
+
+// Space or Return as the game knows them, for 連射; 0 for any other key.
+int Mashed(int gameKey) { return helps::Turbo::Mashes(gameKey) ? gameKey : 0; }
 
 }  // namespace
 
@@ -60,6 +65,7 @@ LoopInput LoopInputOf(const Input& in) {
     case Input::KeyDown:
         out.kind = GameKeyCode(in.key) == kKeyEscape ? LoopInput::Ask : LoopInput::Press;
         out.id = in.key;
+        out.gameKey = Mashed(GameKeyCode(in.key));
         out.repeat = in.repeat;
         out.keyed = true;
         out.key = DialogKeyOf(in.key);
@@ -67,16 +73,18 @@ LoopInput LoopInputOf(const Input& in) {
     case Input::KeyUp:
         // An Alt pressed and released alone: a press of its own.
         if (in.heldBack != SDLK_UNKNOWN) out.kind = LoopInput::Press;
-        else out.kind = LoopInput::Release, out.id = in.key;
+        else out.kind = LoopInput::Release, out.id = in.key, out.gameKey = Mashed(GameKeyCode(in.key));
         break;
     case Input::PadDown:
         out.kind = PadKeyCode(in.button) == kKeyEscape ? LoopInput::Ask : LoopInput::Press;
         out.id = kPadIds + in.button;
+        out.gameKey = Mashed(PadKeyCode(in.button).value_or(0));
         if (const std::optional<DialogKey> key = PadDialogKey(in.button)) out.keyed = true, out.key = *key;
         break;
     case Input::PadUp:
         out.kind = LoopInput::Release;
         out.id = kPadIds + in.button;
+        out.gameKey = Mashed(PadKeyCode(in.button).value_or(0));
         break;
     case Input::Stick:
         out.keyed = true;
@@ -96,6 +104,8 @@ LoopInput LoopInputOf(const Input& in) {
     case Input::Exposed: out.kind = LoopInput::Redraw; break;
     case Input::Pause: out.kind = LoopInput::Pause; break;
     case Input::LookedAway: out.kind = LoopInput::LookedAway; break;
+    case Input::Turbo: out.kind = LoopInput::Turbo; break;
+    case Input::Slow: out.kind = LoopInput::Slow; break;
     }
     return out;
 }

@@ -26,6 +26,8 @@ struct Input {
         Exposed,    // uncovered: shown again already, nothing to tell
         Pause,      // P or the pad's Back: pause, or resume a paused game
         LookedAway, // the window lost the focus or was minimised or hidden
+        Turbo,      // T or the pad's right shoulder: 連射 on or off
+        Slow,       // S or the pad's left shoulder: ゆっくり on or off
     };
     Kind kind;
     bool endsAtOnce = false;

@@ -82,9 +82,12 @@ std::optional<Input> Pads::Read(const SDL_Event& e) {
     const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
     if (!down && e.type != SDL_CONTROLLERBUTTONUP) return std::nullopt;
     const Uint8 button = e.cbutton.button;
-    if (button == SDL_CONTROLLER_BUTTON_BACK) {
-        if (down) return Input{.kind = Input::Pause};
-        return std::nullopt;
+    // The host's own buttons: their releases say nothing.
+    if (button == SDL_CONTROLLER_BUTTON_BACK || button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER ||
+        button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER) {
+        if (!down) return std::nullopt;
+        if (button == SDL_CONTROLLER_BUTTON_BACK) return Input{.kind = Input::Pause};
+        return Input{.kind = button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER ? Input::Turbo : Input::Slow};
     }
     if (down) return Input{.kind = Input::PadDown, .button = button};
     return Input{.kind = Input::PadUp, .button = button};

@@ -10,7 +10,8 @@
 
 // The key code a pad button stands for: the south button (A, ✕) is Space,
 // the east button (B, ○) Return and Start Escape. Back (Select) pauses and
-// resumes, the host's own like P. The others mean nothing.
+// resumes, the right shoulder toggles 連射 and the left ゆっくり, the
+// host's own like P, T and S. The others mean nothing.
 std::optional<int> PadKeyCode(Uint8 button);
 
 // What a pad button means to the quit question: the d-pad moves the focus,

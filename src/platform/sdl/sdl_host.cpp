@@ -9,6 +9,7 @@
 
 #include "flow/flow.h"
 #include "platform/media/local_date.h"
+#include "platform/loop/help_marks.h"
 #include "platform/loop/pause_card.h"
 #include "platform/loop/tick_clock.h"
 #include "platform/media/png.h"
@@ -173,7 +174,22 @@ void SdlHost::PlaceWindow(int outerWidth, int outerHeight, int left, int top) {
     }
 }
 
-void SdlHost::ShowGame() { presenter_->Show(game_->View(), game_->TakeDamage()); }
+// With a help on, the marks lie over the window picture where the game's
+// view would hold its handed-over frame: that frame goes in first.
+void SdlHost::ShowGame() {
+    Rect changed = game_->TakeDamage();
+    if (!turbo_ && !slow_ && marked_.Empty()) {
+        presenter_->Show(game_->View(), changed);
+        return;
+    }
+    const Picture& shown = game_->Shown();
+    const help_marks::Marks marks = help_marks::Draw(turbo_, slow_, shown.Width(), shown.Height(), game_->text);
+    const Rect area = Intersect(marks.area, Rect{0, 0, shown.Width(), shown.Height()});
+    changed = Union(Union(changed, marked_), area);
+    marked_ = area;
+    if (area.Empty()) presenter_->Show(shown, changed);
+    else presenter_->Show(WindowView(shown, marks.picture, area, marks.area.x, marks.area.y), changed);
+}
 
 // Over the whole window in its own pixels, so the words are as sharp as the
 // window's scale allows; the game's next frame is shown whole again.
@@ -198,6 +214,8 @@ void SdlHost::Dispatch(const SDL_Event& e) {
         if (route.toggleFullscreen) fullscreen_->Toggle();
         if (route.mute) sound_->SetMuted(!sound_->Muted());
         if (route.pause) say({.kind = Input::Pause});
+        if (route.turbo) say({.kind = Input::Turbo});
+        if (route.slow) say({.kind = Input::Slow});
         // Whatever holds an Alt press back passes the key on too.
         if (!route.pass) return;
         // a held key's repeats are presses too
@@ -266,6 +284,8 @@ int SdlHost::Run(Game& game) {
         .soundPlays = [this] { return sound_->StillPlays(); },
         .asking = nullptr,
         .answered = nullptr,
+        .mash = nullptr,
+        .helps = [this](bool turbo, bool slow) { turbo_ = turbo, slow_ = slow; },
     });
     for (;;) {
         loop.Pass();

@@ -21,8 +21,8 @@ class SignalEvents;
 
 // The game in a real window: SDL2 video and events driving the one loop
 // (platform/loop/game_loop.h: the ticks, the pause, the quit question in
-// the window, the stop sting's hold), SDL_mixer sound, game controllers,
-// and the host's own mute (M), which the game never sees.
+// the window, the stop sting's hold, 連射 and ゆっくり), SDL_mixer sound,
+// game controllers, and the host's own mute (M), which the game never sees.
 // The game sees the window in its own pixels; the host shows each as an
 // s x s block, s the largest whole scale that fits, and converts every
 // figure on the way.
@@ -64,4 +64,6 @@ private:
     std::unique_ptr<Pads> pads_;
     std::unique_ptr<SignalEvents> signals_;
     std::deque<Input> pending_;  // said by events, not taken by the loop yet
+    bool turbo_ = false, slow_ = false;  // the helps on, whose marks show
+    Rect marked_{};  // where the marks showed last
 };

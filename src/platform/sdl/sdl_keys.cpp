@@ -64,10 +64,12 @@ KeyRoute HostKeys::Route(const SDL_KeyboardEvent& e) {
     }
     const bool altDown = alt_ != SDLK_UNKNOWN || (e.keysym.mod & KMOD_ALT) != 0;
     const bool fullscreen = key == SDLK_F11 || (IsReturnKey(key) && altDown);
-    if (fullscreen || key == SDLK_p || key == SDLK_m) {
+    if (fullscreen || key == SDLK_p || key == SDLK_m || key == SDLK_t || key == SDLK_s) {
         route.toggleFullscreen = fullscreen && e.repeat == 0;
         route.pause = key == SDLK_p && e.repeat == 0;
         route.mute = key == SDLK_m && e.repeat == 0;
+        route.turbo = key == SDLK_t && e.repeat == 0;
+        route.slow = key == SDLK_s && e.repeat == 0;
         route.pass = false;
         if (alt_ != SDLK_UNKNOWN) altUsed_ = true;
         KeepRelease(key);

@@ -22,14 +22,16 @@ struct KeyRoute {
     bool toggleFullscreen = false;
     bool pause = false;  // P: pause or resume
     bool mute = false;   // M: sound off or on
+    bool turbo = false;  // T: 連射 on or off
+    bool slow = false;   // S: ゆっくり on or off
     // An Alt press held back until it was clear it began no Alt+Return;
     // it reaches the game now, just before this event.
     SDL_Keycode heldBack = SDLK_UNKNOWN;
     bool pass = true;  // the event itself goes on to the game or the question
 };
 
-// The keys the host keeps: F11 and Alt+Return toggle fullscreen, P pauses
-// and M mutes, and neither they nor their releases reach the game, so they
+// The keys the host keeps: F11 and Alt+Return toggle fullscreen, P pauses,
+// M mutes, T and S toggle 連射 and ゆっくり, and neither they nor their releases reach the game, so they
 // skip nothing and latch nothing. An Alt press waits until the next key
 // shows what it meant.
 class HostKeys {

@@ -1,5 +1,5 @@
 // Pause and the page's own buttons: pause (P, the button, looking away),
-// mute, fullscreen.
+// mute, 連射 and ゆっくり, fullscreen.
 
 // Pause: the host's, never the game's. The page asks; the WebAssembly host
 // decides at its next frame (a question or a waiting sound is not paused)
@@ -44,6 +44,23 @@ muteButton.addEventListener('click', () => {
   muteButton.blur();
   setMuted(!muted);
 });
+
+// 連射 and ゆっくり: the host's helps, toggled by their buttons, T and S
+// and the pad's shoulders; the host says which are on, and the buttons
+// show it.
+const askHelp = (which) => events.push([kEvent.help, which, 0]);
+const turboButton = document.getElementById('turbo');
+const slowButton = document.getElementById('slow');
+for (const [button, which] of [[turboButton, kProtocol.help.turbo], [slowButton, kProtocol.help.slow]]) {
+  button.addEventListener('click', () => {
+    button.blur();  // Space and Return stay the game's
+    askHelp(which);
+  });
+}
+function setHelps(turbo, slow) {
+  turboButton.setAttribute('aria-pressed', String(turbo));
+  slowButton.setAttribute('aria-pressed', String(slow));
+}
 
 // Fullscreen: the button, F11 and Alt+Return where the browser lets the
 // page have them; on a phone it also asks for landscape.

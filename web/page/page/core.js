@@ -11,12 +11,14 @@
 // tests/page_protocol_test.cpp holds together. Events are (kind, a, b);
 // keys go by KeyboardEvent.key (Space by its code, its key being a blank).
 const kProtocol = {
-  event: { keyDown: 1, keyUp: 2, pointerDown: 3, pointerUp: 4, pause: 5 },
+  event: { keyDown: 1, keyUp: 2, pointerDown: 3, pointerUp: 4, pause: 5, help: 6 },
   pauseWhy: { lookedAway: 0, toggle: 1, resume: 2 },
+  help: { turbo: 0, slow: 1 },
   key: { Space: 32, Enter: 13, Escape: 27, Tab: 0x10009, ArrowLeft: 0x10025, ArrowRight: 0x10027,
          y: 0x10059, n: 0x1004E, other: 0x10000 },
   // What the program calls on ZelphaPage, with how many arguments each takes.
-  calls: { takeEvent: 1, tell: 1, putPixels: 7, play: 2, setPaused: 1, buzz: 0, runFrames: 0, runStart: 0, problem: 1, ended: 0 },
+  calls: { takeEvent: 1, tell: 1, putPixels: 7, play: 2, setPaused: 1, buzz: 0, runFrames: 0, runStart: 0, problem: 1,
+           ended: 0, setHelps: 2 },
   // ZelphaPage's fields the program reads (0) or sets (1).
   fields: { asking: 1, touch: 0, sounding: 0 },
   // What the page calls in the program (Module._name), with their arguments.

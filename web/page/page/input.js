@@ -7,6 +7,7 @@ function nameOf(e) {
   return e.key.length === 1 ? e.key.toLowerCase() : e.key;
 }
 const codeOf = (name) => kKey[name] || kKey.other;
+const pageKeys = ['p', 'm', 't', 's'];
 const kept = new Set([' ', 'Enter', 'Escape', 'Tab', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']);
 addEventListener('keydown', (e) => {
   if (e.key === 'F11' || (e.altKey && e.key === 'Enter')) {
@@ -16,12 +17,13 @@ addEventListener('keydown', (e) => {
   }
   if (e.ctrlKey || e.metaKey || e.altKey) return;  // the browser's own shortcuts
   if (kept.has(e.key)) e.preventDefault();  // the page never scrolls
-  // P and M are the page's, like F11: the game never sees them.
+  // P, M, T and S are the page's, like F11: the game never sees them.
   const name = nameOf(e);
-  if (name === 'p' || name === 'm') {
+  if (pageKeys.includes(name)) {
     if (e.repeat) return;
     if (name === 'p') askPause(kProtocol.pauseWhy.toggle);
-    else setMuted(!muted);
+    else if (name === 'm') setMuted(!muted);
+    else askHelp(name === 't' ? kProtocol.help.turbo : kProtocol.help.slow);
     return;
   }
   wake();
@@ -29,7 +31,7 @@ addEventListener('keydown', (e) => {
 });
 addEventListener('keyup', (e) => {
   if (e.ctrlKey || e.metaKey || e.altKey) return;
-  if (['p', 'm'].includes(nameOf(e))) return;
+  if (pageKeys.includes(nameOf(e))) return;
   if (kept.has(e.key)) e.preventDefault();
   events.push([kEvent.keyUp, codeOf(nameOf(e)), 0]);
 });
@@ -108,7 +110,10 @@ for (const button of answers.querySelectorAll('button')) {
 // lower face button is Space, the right one Return, Start Escape. In the
 // quit question the d-pad and the left stick move the focus, the lower
 // button answers the focused one and the right one (or Start) いいえ.
-const held = new Map();  // "pad/control" -> the code its press sent
+const held = new Map();  // "pad/control" -> the code its press sent, or the page's own act
+const padPause = () => askPause(kProtocol.pauseWhy.toggle);
+const padTurbo = () => askHelp(kProtocol.help.turbo);
+const padSlow = () => askHelp(kProtocol.help.slow);
 function pollPads() {
   const gamepads = navigator.getGamepads ? navigator.getGamepads() : [];
   const seen = new Set();
@@ -117,10 +122,12 @@ function pollPads() {
     const button = (i) => !!(gamepad.buttons[i] && gamepad.buttons[i].pressed);
     const x = gamepad.axes[0] || 0;
     const asking = ZelphaPage.asking;
-    // Back (Select) pauses and resumes, like P.
+    // The page's own: Back (Select) pauses and resumes, like P; the right
+    // shoulder toggles 連射 and the left ゆっくり, like T and S.
     const controls = [['a', button(0), asking ? kKey.Enter : kKey.Space],
                       ['b', button(1), asking ? kKey.n : kKey.Enter],
-                      ['start', button(9), kKey.Escape], ['back', button(8), null]];
+                      ['start', button(9), kKey.Escape], ['back', button(8), padPause],
+                      ['rb', button(5), padTurbo], ['lb', button(4), padSlow]];
     if (asking) {
       controls.push(['left', button(14) || x < -0.5, kKey.ArrowLeft], ['right', button(15) || x > 0.5, kKey.ArrowRight]);
     }
@@ -129,14 +136,14 @@ function pollPads() {
       seen.add(id);
       if (down && !held.has(id)) {
         held.set(id, code);
-        if (code === null) {
-          askPause(kProtocol.pauseWhy.toggle);
+        if (typeof code === 'function') {
+          code();
           continue;
         }
         wake();
         events.push([kEvent.keyDown, code, 0]);
       } else if (!down && held.has(id)) {
-        if (held.get(id) !== null) events.push([kEvent.keyUp, held.get(id), 0]);
+        if (typeof held.get(id) !== 'function') events.push([kEvent.keyUp, held.get(id), 0]);
         held.delete(id);
       }
     }
@@ -144,7 +151,7 @@ function pollPads() {
   // A pad pulled out, or a control no longer read, lets go of what it held.
   for (const [id, code] of held) {
     if (!seen.has(id)) {
-      if (code !== null) events.push([kEvent.keyUp, code, 0]);
+      if (typeof code !== 'function') events.push([kEvent.keyUp, code, 0]);
       held.delete(id);
     }
   }

@@ -25,6 +25,7 @@ inline constexpr Name kCalls[] = {
     {"problem", 1},    // (line): the game cannot go on, in one line over the picture
     {"ended", 0},      // the game has ended: the page offers another
     {"tell", 1},       // (words): what the picture says now, for assistive technology; "" for nothing
+    {"setHelps", 2},   // (turbo, slow): the 連射 and ゆっくり buttons show which help is on
 };
 
 // ZelphaPage's fields the program reads (0) or sets (1).
@@ -57,6 +58,13 @@ enum Event {
     kPointerDown = 3,  // a, b: where in the canvas, in game pixels
     kPointerUp = 4,    // a, b
     kPause = 5,        // a: why (PauseWhy)
+    kHelp = 6,         // a: which help the player toggled (Help)
+};
+
+// The helps the page's buttons, T, S and the pad's shoulders toggle.
+enum Help {
+    kTurbo = 0,  // 連射
+    kSlow = 1,   // ゆっくり
 };
 
 // Why the page asks for a pause.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flow/flow.h"
+#include "platform/loop/help_marks.h"
 #include "platform/dialog/quit_dialog.h"
 #include "platform/loop/pause_card.h"
 #include "platform/media/local_date.h"
@@ -53,6 +54,7 @@ EM_JS(void, SetAsking, (int asking), { ZelphaPage.asking = asking !== 0; });
 EM_JS(void, SetPaused, (int paused), { ZelphaPage.setPaused(paused !== 0); });
 // Whether the sound started last still plays.
 EM_JS(int, Sounding, (), { return ZelphaPage.sounding > 0 ? 1 : 0; });
+EM_JS(void, SetHelps, (int turbo, int slow), { ZelphaPage.setHelps(turbo !== 0, slow !== 0); });
 EM_JS(int, PlaysByTouch, (), { return ZelphaPage.touch ? 1 : 0; });
 // A short buzz of the phone, where it has one.
 EM_JS(void, Buzz, (), { ZelphaPage.buzz(); });
@@ -79,9 +81,14 @@ void WebHost::Show(const Picture& picture, Rect part) {
     PutPixels(rgba_.data(), kClientWidth, kClientHeight, part.x, part.y, part.w, part.h);
 }
 
+// With a help on, its marks go over the window picture's bottom right corner,
+// and where they were is shown again when they go.
 void WebHost::ShowGame() {
     Game& g = *game_;
-    const Rect damage = g.TakeDamage();
+    Rect damage = g.TakeDamage();
+    const help_marks::Marks marks = help_marks::Draw(turbo_, slow_, kClientWidth, kClientHeight, g.text);
+    damage = Union(Union(damage, marked_), marks.area);
+    marked_ = marks.area;
     const WindowView view = g.View();
     for (const WindowView::Piece& p : view.Split(damage)) {
         for (int y = p.area.y; y < p.area.y + p.area.h; ++y) {
@@ -90,6 +97,11 @@ void WebHost::ShowGame() {
         }
     }
     const Rect part = Intersect(damage, Rect{0, 0, kClientWidth, kClientHeight});
+    const Rect area = Intersect(marks.area, Rect{0, 0, kClientWidth, kClientHeight});
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        ToCanvas(marks.picture.Row(y - marks.area.y) + (area.x - marks.area.x), rgba_.data() + y * kClientWidth + area.x,
+                 area.w);
+    }
     if (part.w > 0 && part.h > 0) PutPixels(rgba_.data(), kClientWidth, kClientHeight, part.x, part.y, part.w, part.h);
 }
 
@@ -118,12 +130,14 @@ void WebHost::ShowStartCard(TextCache& text) {
     };
     const bool touch = PlaysByTouch() != 0;
     const char* const how = touch ? "左の「泳ぐ」で泳ぎ、右の「浮上」で浮上。" : "スペースキーで泳ぎ、リターンキーで浮上。";
+    const char* const helps = touch ? "右上の「連射」と「ゆっくり」で手助け。" : "Tキーで連射、Sキーでゆっくり。";
     const char* const go = touch ? "タップしてください。" : "キーを押すか、クリックしてください。";
     centred("ZELPHAゲーム", 150, kWhite);
     centred(how, 230, kWhite);
+    centred(helps, 260, kWhite);
     centred(go, 300, kRed);
     Show(card, Rect{0, 0, kClientWidth, kClientHeight});
-    Tell((std::string(how) + go).c_str());
+    Tell((std::string(how) + helps + go).c_str());
 }
 
 bool WebHost::StartCardClosed() {
@@ -200,7 +214,7 @@ void WebHost::Begin(Game& game) {
         .takeEvents = [this](GameLoop& loop) { TakeEvents(loop); },
         .showGame = [this, whole](bool all) {
             if (all) Show(game_->Shown(), whole);
-            else ShowGame();
+            ShowGame();  // the marks, if any, over it
         },
         .showPauseCard = [this, whole] {
             const bool touch = PlaysByTouch() != 0;
@@ -221,6 +235,15 @@ void WebHost::Begin(Game& game) {
         .answered = [this](bool yes) {
             if (journal_.size() <= kMaxJournalBytes) journal_.insert(questionAt_, yes ? "answer yes\n" : "answer no\n");
         },
+        // As the player's own taps, so the journal replays them.
+        .mash = [this](int key) {
+            Handle(Event{page::kKeyUp, key, 0});
+            Handle(Event{page::kKeyDown, key, 0});
+        },
+        .helps = [this](bool turbo, bool slow) {
+            turbo_ = turbo, slow_ = slow;
+            SetHelps(turbo, slow);
+        },
     });
 }
 
@@ -235,6 +258,7 @@ void WebHost::TakeEvents(GameLoop& loop) {
         case page::kKeyDown:
             in.kind = e.a == page::kEscape ? LoopInput::Ask : LoopInput::Press;
             in.id = e.a;
+            in.gameKey = helps::Turbo::Mashes(e.a) ? e.a : 0;
             in.repeat = e.b != 0;
             in.keyed = true;
             in.key = DialogKeyOf(e.a);
@@ -242,6 +266,7 @@ void WebHost::TakeEvents(GameLoop& loop) {
         case page::kKeyUp:
             in.kind = LoopInput::Release;
             in.id = e.a;
+            in.gameKey = helps::Turbo::Mashes(e.a) ? e.a : 0;
             break;
         case page::kPointerDown:
         case page::kPointerUp:
@@ -255,6 +280,7 @@ void WebHost::TakeEvents(GameLoop& loop) {
                       : e.a == page::kResume   ? LoopInput::Resume
                                                : LoopInput::Pause;
             break;
+        case page::kHelp: in.kind = e.a == page::kSlow ? LoopInput::Slow : LoopInput::Turbo; break;
         default: break;
         }
         loop.Take(in, [this, e] { Handle(e); });

@@ -58,4 +58,6 @@ private:
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(kClientWidth * kClientHeight);
     double soundSeconds_ = 0;   // of the sound started last
     bool skipRelease_ = false;  // the key that closed the start card is not the game's
+    bool turbo_ = false, slow_ = false;  // the helps on, whose marks show
+    Rect marked_{};  // where the marks showed last
 };
