@@ -17,12 +17,12 @@ const kProtocol = {
   key: { Space: 32, Enter: 13, Escape: 27, Tab: 0x10009, ArrowLeft: 0x10025, ArrowRight: 0x10027,
          y: 0x10059, n: 0x1004E, other: 0x10000 },
   // What the program calls on ZelphaPage, with how many arguments each takes.
-  calls: { takeEvent: 1, tell: 1, putPixels: 7, play: 2, setPaused: 1, buzz: 0, runFrames: 0, problem: 1, ended: 0,
-           setHelps: 2 },
+  calls: { takeEvent: 1, tell: 1, putPixels: 7, play: 2, setPaused: 1, buzz: 0, runFrames: 0, runStart: 0, problem: 1,
+           ended: 0, setHelps: 2 },
   // ZelphaPage's fields the program reads (0) or sets (1).
   fields: { asking: 1, touch: 0, sounding: 0 },
   // What the page calls in the program (Module._name), with their arguments.
-  exports: { zelpha_frame: 0, zelpha_state: 0, zelpha_journal: 0 },
+  exports: { zelpha_start_step: 0, zelpha_frame: 0, zelpha_state: 0, zelpha_journal: 0 },
   // The 32-bit ints takeEvent fills beside the kind it returns.
   eventBuffer: { a: 0, b: 1, ints: 2 },
 };
@@ -37,7 +37,7 @@ const sounds = new Map();  // file name -> AudioBuffer
 let audio = null, playing = null;
 let output = null;  // every sound goes through this gain: mute's own stage
 let paused = false, muted = false;
-let started = false;  // the program runs: the start card takes keys
+let started = false;  // the start card is up (or the start failed): it takes keys
 let soundsMade = false;  // every sound made: for the page's tests
 
 // One line, whatever went wrong (index.html's, which loads the page).

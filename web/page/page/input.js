@@ -165,3 +165,17 @@ function runFrames() {
   };
   requestAnimationFrame(frame);
 }
+
+// The program's start, a task a step: the browser may draw and take
+// keys between them. A message comes back at once, where a timer waits.
+function runStart() {
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => {
+    if (Module._zelpha_start_step()) channel.port2.postMessage(0);
+    else {
+      channel.port1.close();
+      started = true;
+    }
+  };
+  channel.port2.postMessage(0);
+}

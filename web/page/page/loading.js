@@ -69,7 +69,6 @@ function start() {
         performance.mark('zelpha-data');
       }, () => {});
     }],
-    onRuntimeInitialized: () => { started = true; },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => problem('内部エラー（' + what + '）'),

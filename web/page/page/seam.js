@@ -1,9 +1,9 @@
 // What the page shows the program (ZelphaPage): last, when every part is in.
 
-return { problem, ended, takeEvent, tell, runFrames, putPixels, play, setPaused, buzz, setHelps,
+return { problem, ended, takeEvent, tell, runFrames, runStart, putPixels, play, setPaused, buzz, setHelps,
          get asking() { return asking; }, set asking(on) { ask(on); },
          // For the page's tests: whether the start card takes keys yet (the
-         // program runs), whether every sound is made; and the sound playing
+         // card is up), whether every sound is made; and the sound playing
          // now: its length, 0 for none.
          get ready() { return started; }, get soundsMade() { return soundsMade; },
          get sounding() { return sounding(); },

@@ -24,13 +24,7 @@ std::string WebPictureFile(const std::string& pngFile) {
     return pngFile.substr(0, pngFile.rfind('.')) + ".zpic";
 }
 
-Pictures LoadWebPictures(const std::string& dataDir) {
-    return LoadPictures([&dataDir](const std::string& file) {
-        for (const SheetLayout& l : PictureTable()) {
-            if (file != l.file) continue;
-            const std::string path = dataDir + "/" + WebPictureFile(file);
-            return DecodePicture(ReadDataFile(path), path, l.width, l.height);
-        }
-        throw StartupError("picture " + file + ": not one of the game's pictures");
-    });
+Picture LoadWebPicture(const std::string& dataDir, const SheetLayout& layout) {
+    const std::string path = dataDir + "/" + WebPictureFile(layout.file);
+    return DecodePicture(ReadDataFile(path), path, layout.width, layout.height);
 }

@@ -13,5 +13,6 @@ constexpr std::size_t kMaxWebDataBytes = 8u << 20;
 std::string ReadDataFile(const std::string& path);
 // The data file of an asset picture: cap.png is cap.zpic.
 std::string WebPictureFile(const std::string& pngFile);
-// Every picture of the game from the data folder, checked; throws StartupError.
-Pictures LoadWebPictures(const std::string& dataDir);
+// One of the game's pictures from the data folder, of its layout's size;
+// throws StartupError. LoadPictures checks the rest.
+Picture LoadWebPicture(const std::string& dataDir, const SheetLayout& layout);

@@ -15,6 +15,8 @@ EM_JS(void, ShowProblem, (const char* line), { ZelphaPage.problem(UTF8ToString(l
 EM_JS(void, ShowEnded, (), { ZelphaPage.ended(); });
 // Calls zelpha_frame at each of the browser's frames while it says so.
 EM_JS(void, RunFrames, (), { ZelphaPage.runFrames(); });
+// Calls zelpha_start_step, each time in a task of its own, while it says so.
+EM_JS(void, RunStart, (), { ZelphaPage.runStart(); });
 
 namespace {
 
@@ -25,6 +27,7 @@ struct Running {
     explicit Running(WebData loaded)
         : data(std::move(loaded)), web(data.text), game(web, std::move(data.pictures)) {}
 };
+WebDataLoader* loading = nullptr;  // until the start card shows
 Running* running = nullptr;  // for the page's life: the page reloads to play again
 std::string answer;  // kept until the next call, for the page to read
 
@@ -53,15 +56,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zelpha_frame() {
     return 0;
 }
 
-// Returns once the game is set up; the browser's frames drive it from then on.
-int main() {
+// One data file, or at the end the game set up and its start card shown;
+// false once no more are wanted. Read all at once, the files held the
+// browser for over 50 ms, a press with it.
+extern "C" EMSCRIPTEN_KEEPALIVE int zelpha_start_step() {
     try {
-        running = new Running(LoadWebData("/data"));
+        if (loading->Step()) return 1;
+        running = new Running(loading->Take());
+        delete loading;
+        loading = nullptr;
         running->web.ShowStartCard(running->game.text);
         RunFrames();
-        return 0;
     } catch (const std::exception& e) {  // a StartupError above all
         ShowProblem(e.what());
-        return 1;
     }
+    return 0;
+}
+
+// Returns at once: the page's tasks load the data, its frames run the game.
+int main() {
+    loading = new WebDataLoader("/data");
+    RunStart();
+    return 0;
 }

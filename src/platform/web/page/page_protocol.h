@@ -21,6 +21,7 @@ inline constexpr Name kCalls[] = {
     {"setPaused", 1},  // (paused): the page's pause button and sound follow the host's pause
     {"buzz", 0},       // a short buzz of the phone, where it has one
     {"runFrames", 0},  // calls zelpha_frame at each of the browser's frames while it says 1
+    {"runStart", 0},   // calls zelpha_start_step, a task each time, while it says 1
     {"problem", 1},    // (line): the game cannot go on, in one line over the picture
     {"ended", 0},      // the game has ended: the page offers another
     {"tell", 1},       // (words): what the picture says now, for assistive technology; "" for nothing
@@ -36,6 +37,7 @@ inline constexpr Name kFields[] = {
 
 // What the page calls in the program (Module._name), with how many arguments each takes.
 inline constexpr Name kExports[] = {
+    {"zelpha_start_step", 0},   // one step of the start; 0 once no more are wanted
     {"zelpha_frame", 0},        // one of the browser's frames; 0 once no more are wanted
     {"zelpha_state", 0},        // the runner's state line, for the page's tests
     {"zelpha_journal", 0},      // the game so far as a runner's script
