@@ -236,7 +236,8 @@ function halfway(site, file) {
     await page.keyboard.press('t');
     const turboOn = await turboIs(true);
     await page.keyboard.down(' ');
-    await pause(500);
+    // Held until the page has tapped it for the player a dozen times, however slow the machine.
+    await until('連射 to tap the held Space', presses, (n) => n - tapsBefore > 10);
     await page.keyboard.up(' ');
     await page.keyboard.press('t');
     const turboOff = await turboIs(false);
