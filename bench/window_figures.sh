@@ -113,13 +113,14 @@ after_stall() {
         END { printf "%d %.1f", n, (n > 1 ? lo : 0) }'
 }
 
-# A uprobe on the tick of each game, where perf can make one: flow::Tick,
+# A uprobe on the tick of each game, where perf can make one: flow::Tick
+# (with its draw flag since the game draws once a shown frame, without before),
 # or Game::Tick in builds from before the stage machine.
 declare -A probe
 probe_ticks() {
     command -v perf >/dev/null || return 0
     local k=$1 program=$2 symbol
-    for symbol in _ZN4flow4TickER4Game _ZN4Game4TickEv; do
+    for symbol in _ZN4flow4TickER4Gameb _ZN4flow4TickER4Game _ZN4Game4TickEv; do
         if perf probe -q -x "$program" -a "zelpha_figures:tick$k=$symbol" 2>/dev/null; then
             probe[$k]=zelpha_figures:tick$k
             probes=yes
